@@ -1,0 +1,27 @@
+# Shared by the scripts beside this file.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# install_packages [test]: installs what is missing of packages.txt, with "test" the test-only packages too.
+install_packages() {
+  local missing=() package purpose
+  while read -r package purpose; do
+    [[ -z $package || $package == \#* ]] && continue
+    [[ -n $purpose && $purpose != "${1-}" ]] && continue
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+  done <"$root/packages.txt"
+  ((${#missing[@]})) || return 0
+
+  local as_root=()
+  ((EUID == 0)) || as_root=(sudo)
+  echo "Installing ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET TARGET [CMAKE OPTION...]
+build() (
+  cd "$root"
+  cmake --preset "$1" --log-level=WARNING "${@:3}" >/dev/null
+  cmake --build --preset "$1" --target "$2"
+)
