@@ -1,0 +1,70 @@
+#include "engine/model/undo_ring.h"
+
+#include <QDir>
+
+#include "engine/file/document_file.h"
+
+namespace tovami {
+namespace {
+
+const Failure kUnwritable{"元に戻すための一時ファイルに書き込めませんでした。"};
+const Failure kUnreadable{"元に戻すための一時ファイルを読めませんでした。"};
+
+}  // namespace
+
+Result<std::unique_ptr<UndoRing>> UndoRing::Create(const QString& folder) {
+  std::unique_ptr<UndoRing> ring(new UndoRing);
+  for (auto& file : ring->files_) {
+    // QTemporaryFile creates its file readable and writable by the owner only.
+    file = std::make_unique<QTemporaryFile>(QDir(folder).filePath("qmxXXXXXX.tmp"));
+    if (!file->open()) return Failure{"一時ファイルを作れませんでした。"};
+    file->close();
+  }
+  return ring;
+}
+
+Result<> UndoRing::Take(const QString& label, const Document& document, const NameList& names) {
+  const int slot = After(lastSlot_);
+  if (depth_ == kLevels) DropOldest();  // its slot is about to be overwritten
+
+  const auto bytes = EncodeDocument(document, DocumentFileKind::Snapshot);
+  if (!bytes) return bytes.Error();
+  QTemporaryFile& file = *files_.at(static_cast<size_t>(slot - 1));
+  const bool written = file.open() && file.resize(0) && file.write(*bytes) == bytes->size() && file.flush();
+  file.close();
+  if (!written) return kUnwritable;
+
+  lastSlot_ = slot;
+  names_.at(static_cast<size_t>(slot - 1)) = names;
+  stack_.at(static_cast<size_t>(depth_++)) = slot;
+  lastLabel_ = label;
+  return {};
+}
+
+Result<Snapshot> UndoRing::Pop() {
+  Q_ASSERT(depth_ > 0);
+  const int slot = stack_.at(static_cast<size_t>(--depth_));
+  // The next snapshot goes into the slot just restored, never into one that a remaining level uses.
+  lastSlot_ = Before(slot);
+  NameList names = std::exchange(names_.at(static_cast<size_t>(slot - 1)), {});
+
+  QTemporaryFile& file = *files_.at(static_cast<size_t>(slot - 1));
+  if (!file.open()) return kUnreadable;
+  const QByteArray bytes = file.readAll();
+  file.close();
+  auto document = DecodeDocument(bytes, DocumentFileKind::Snapshot);
+  if (!document) return kUnreadable;
+  return Snapshot{.Contents = std::move(*document), .Names = std::move(names)};
+}
+
+void UndoRing::Clear() {
+  depth_ = 0;
+  names_ = {};
+}
+
+void UndoRing::DropOldest() {
+  std::move(stack_.begin() + 1, stack_.end(), stack_.begin());
+  --depth_;
+}
+
+}  // namespace tovami

@@ -1,0 +1,106 @@
+// Everything that the windows share: the document, the name list, the undo ring and the run-time state
+// around them. Windows hold a reference to the one Workspace, change the document only through Change(),
+// and follow it through its signals.
+
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/model/document.h"
+#include "engine/model/name_list.h"
+#include "engine/model/undo_ring.h"
+
+namespace tovami {
+
+// What the user last picked on the sheet.
+enum class SelectionKind { None, Box, Cell, Line, Comment, Picture, Frame };
+
+struct Selection {
+  SelectionKind Kind = SelectionKind::None;
+  int Index = 0;  // the record's number, 0 for none
+  int Cell = 0;   // item 1 to 8 when a cell was picked
+};
+
+// What box and line insert and paste copy from, and the cell that the cell editor last copied.
+struct InsertTemplates {
+  BoxRecord Box;  // with its eight cells
+  LineRecord Line;
+  TextRecord CellClipboard;
+};
+
+// The remembered folders and files.
+enum class RememberedPath { Document = 0, Picture = 1, CommentFile = 2, NameListExport = 3, Roster = 4 };
+
+class Workspace : public QObject {
+  Q_OBJECT
+
+ public:
+  // The undo slot files go into `temporaryFolder`. Without them the program still works, with no undo; the
+  // reason is then in StartupProblem().
+  explicit Workspace(const QString& temporaryFolder, QObject* parent = nullptr);
+  ~Workspace() override;
+
+  const Document& Current() const { return document_; }
+  const NameList& Names() const { return names_; }
+  bool Modified() const { return modified_; }
+
+  // Takes the undo snapshot `label`, lets `change` change the document, removes what it deleted and
+  // announces the change. This is the one way in which a command changes the document.
+  void Change(const QString& label, const std::function<void(Document&)>& change);
+  // The same without an undo step; the document still counts as modified.
+  void ChangeWithoutUndo(const std::function<void(Document&)>& change);
+  // Changes the name list, with an undo step `label`: the ring restores the list too.
+  void ChangeNames(const QString& label, const std::function<void(NameList&)>& change);
+  // The undo snapshot alone, for a command that is made of several steps.
+  void TakeUndoSnapshot(const QString& label);
+
+  bool CanUndo() const { return undo_ && undo_->Depth() > 0; }
+  // The undo button's tooltip: the newest snapshot's label followed by "のやり直し".
+  QString UndoTooltip() const;
+  // Restores the newest level. Picture bitmaps are kept from the document in memory.
+  void Undo();
+
+  // A document read from `path` takes the place of the current one: the undo ring is emptied, the document
+  // counts as unmodified and the insert templates come from its last box and line.
+  void Open(Document document, const QString& path);
+  // The current document was written to `path`.
+  void MarkSaved(const QString& path);
+
+  Selection Selected;
+  InsertTemplates Templates;
+  std::array<QString, 5> Paths;
+  QString& Path(RememberedPath which) { return Paths.at(static_cast<size_t>(which)); }
+  int CurrentPattern = 0;
+  int NameListColumns = 2;
+  PatternTable<QString> PatternTags;
+
+  const QString& StartupProblem() const { return startupProblem_; }
+  QString UndoSlotPath(int slot) const { return undo_ ? undo_->SlotPath(slot) : QString(); }
+
+  // Refreshes the insert templates from the last box and the last line.
+  void RefreshTemplates();
+
+ Q_SIGNALS:
+  // The document changed: redraw the sheet.
+  void DocumentChanged();
+  void NamesChanged();
+  void ModifiedChanged(bool modified);
+  void UndoChanged();
+  // Something went wrong that the user should hear of, in one short sentence.
+  void Problem(const QString& message);
+
+ private:
+  void SetModified(bool modified);
+
+  Document document_;
+  NameList names_;
+  std::unique_ptr<UndoRing> undo_;
+  bool modified_ = false;
+  QString startupProblem_;
+};
+
+}  // namespace tovami

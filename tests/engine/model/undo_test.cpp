@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "engine/model/workspace.h"
+#include "support/printers.h"
+
+namespace tovami {
+namespace {
+
+class UndoTest : public testing::Test {
+ protected:
+  // A change that leaves `step` in the people count, so that each state can be told apart.
+  void Step(int step) {
+    workspace.Change(QString("手順%1").arg(step),
+                     [step](Document& document) { document.Header.PeopleCount = static_cast<qint16>(step); });
+  }
+  int People() const { return workspace.Current().Header.PeopleCount; }
+
+  QTemporaryDir folder;
+  Workspace workspace{folder.path()};
+};
+
+TEST_F(UndoTest, KeepsFiveLevelsAndReusesTheSlotJustRestored) {
+  ASSERT_TRUE(workspace.StartupProblem().isEmpty());
+  Step(1);
+  for (int step = 2; step <= 6; ++step) Step(step);
+  // Six changes: the state before the first is lost.
+  for (int expected : {5, 4, 3, 2, 1}) {
+    ASSERT_TRUE(workspace.CanUndo());
+    workspace.Undo();
+    EXPECT_EQ(People(), expected);
+  }
+  EXPECT_FALSE(workspace.CanUndo());
+  EXPECT_EQ(workspace.UndoTooltip(), "手順6のやり直し");
+
+  // Five changes, one undo, one new change, then five undos.
+  for (int step = 10; step <= 14; ++step) Step(step);
+  workspace.Undo();
+  Step(20);
+  for (int expected : {13, 12, 11, 10, 1}) {
+    workspace.Undo();
+    EXPECT_EQ(People(), expected);
+  }
+  EXPECT_FALSE(workspace.CanUndo());
+}
+
+TEST_F(UndoTest, RestoresTheNameListAndEveryCharacterAndKeepsBitmaps) {
+  PictureRecord picture;
+  picture.Kind = "P";
+  picture.InUse = true;
+  picture.Image = QImage(3, 2, QImage::Format_RGB32);
+  picture.Image.fill(Qt::red);
+  workspace.ChangeWithoutUndo([&](Document& document) { document.Pictures.Add(picture); });
+  workspace.ChangeNames("名簿", [](NameList& names) { names.Rows.append(NameRow{"1", "𠮷田 花子"}); });
+
+  workspace.Change("箱追加", [](Document& document) {
+    BoxRecord box;
+    box.Kind = "B";
+    box.InUse = true;
+    box.Cell(1).Text = "𠮷田";
+    document.Boxes.Add(box);
+    document.Pictures(1).InUse = false;
+  });
+  workspace.ChangeNames("箱へ転送", [](NameList& names) { names.Rows.clear(); });
+  workspace.Change("名前変更", [](Document& document) { document.Boxes(1).Cell(1).Text = "髙橋"; });
+
+  workspace.Undo();
+  EXPECT_EQ(workspace.Current().Boxes(1).Cell(1).Text, "𠮷田");
+  EXPECT_TRUE(workspace.Names().Rows.isEmpty());
+  workspace.Undo();
+  ASSERT_EQ(workspace.Names().Count(), 1);
+  EXPECT_EQ(workspace.Names().Row(1)[1], "𠮷田 花子");
+  workspace.Undo();
+  ASSERT_EQ(workspace.Current().Pictures.Count(), 1);
+  EXPECT_TRUE(workspace.Current().Pictures(1).InUse);
+  EXPECT_EQ(workspace.Current().Pictures(1).Image, picture.Image);
+}
+
+TEST_F(UndoTest, AnUndoAfterASaveCountsAsAChangeAndOpeningEmptiesTheRing) {
+  Step(1);
+  workspace.MarkSaved("/tmp/a.kvz");
+  EXPECT_FALSE(workspace.Modified());
+  workspace.Undo();
+  EXPECT_TRUE(workspace.Modified());
+
+  Step(2);
+  workspace.Open(Document{}, "/tmp/b.kvz");
+  EXPECT_FALSE(workspace.CanUndo());
+  EXPECT_FALSE(workspace.Modified());
+}
+
+TEST_F(UndoTest, SlotFilesAreTheOwnersAlone) {
+  Step(1);
+  for (int slot = 1; slot <= UndoRing::kLevels; ++slot)
+    EXPECT_EQ(QFile::permissions(workspace.UndoSlotPath(slot)) & 0x0FFF,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+TEST_F(UndoTest, ASlotThatCannotBeWrittenOrReadLeavesTheDocumentAlone) {
+  QSignalSpy problems(&workspace, &Workspace::Problem);
+  Step(1);
+  Step(2);
+  // The next snapshot goes into slot 3; make it a folder, which no file can be written over.
+  const QString third = workspace.UndoSlotPath(3);
+  ASSERT_TRUE(QFile::remove(third));
+  ASSERT_TRUE(QDir().mkdir(third));
+  Step(3);
+  EXPECT_EQ(People(), 3);
+  EXPECT_EQ(problems.count(), 1);
+
+  // Damage the newest level that did get written.
+  QFile second(workspace.UndoSlotPath(2));
+  ASSERT_TRUE(second.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  second.write("damaged");
+  second.close();
+  workspace.Undo();
+  EXPECT_EQ(People(), 3);
+  EXPECT_EQ(problems.count(), 2);
+  // The level below is still whole.
+  workspace.Undo();
+  EXPECT_EQ(People(), 25);
+  QDir().rmdir(third);
+}
+
+TEST(CompactDocument, ClosesTheGapsAndRenumbersBoxesWithTheirCells) {
+  Document document;
+  for (int number = 1; number <= 3; ++number) {
+    BoxRecord box;
+    box.InUse = true;
+    box.Index = static_cast<qint16>(number);
+    box.Cell(1).Text = QString::number(number);
+    document.Boxes.Add(box);
+    document.Lines.Add(LineRecord{.InUse = number != 3, .Index = static_cast<qint16>(number)});
+  }
+  PictureRecord deletedPicture;
+  document.Pictures.Add(deletedPicture);
+  document.Boxes(2).InUse = false;
+
+  CompactDocument(document);
+  ASSERT_EQ(document.Boxes.Count(), 2);
+  EXPECT_EQ(document.Boxes(2).Cell(1).Text, "3");
+  EXPECT_EQ(document.Boxes(2).Index, 2);
+  for (const TextRecord& cell : document.Boxes(2).Cells) EXPECT_EQ(cell.Index, 2);
+  EXPECT_EQ(document.Lines.Count(), 2);
+  EXPECT_EQ(document.Pictures.Count(), 1);
+}
+
+}  // namespace
+}  // namespace tovami
