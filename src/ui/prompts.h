@@ -27,8 +27,10 @@ class Prompts {
 
   // A file to read or write; nothing when the user cancels. `filter` is a Qt name filter such as
   // "kvz (*.kvz)"; endings match in any letter case. Saving asks before an existing file is replaced.
-  virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& start, const QString& filter) = 0;
-  virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& start, const QString& filter) = 0;
+  virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& start,
+                                              const QString& filter) = 0;
+  virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& start,
+                                              const QString& filter) = 0;
 
   virtual std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) = 0;
 

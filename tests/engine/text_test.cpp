@@ -28,8 +28,8 @@ TEST(TextMetrics, FitFontSizeTakesTheLargestSizeThatFitsBothWays) {
   EXPECT_EQ(FitFontSize(Cell("0123456789", 1250, 1000)), 12);
   EXPECT_EQ(FitFontSize(Cell("0123456789", 5000, 130)), 6);
   EXPECT_EQ(FitFontSize(Cell("0123456789", 50, 1000)), 15);  // too wide at 1 point
-  EXPECT_EQ(FitFontSize(Cell("0123456789", 5000, 10)), 15);   // too high at every size
-  EXPECT_EQ(FitFontSize(Cell("", 100, 100)), 5);  // an empty text still takes one line
+  EXPECT_EQ(FitFontSize(Cell("0123456789", 5000, 10)), 15);  // too high at every size
+  EXPECT_EQ(FitFontSize(Cell("", 100, 100)), 5);             // an empty text still takes one line
 }
 
 TEST(TextMetrics, FitFontSizeMeasuresInTheCellsOwnStyle) {

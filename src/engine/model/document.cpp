@@ -18,7 +18,8 @@ void CompactDocument(Document& document) {
     box.Index = static_cast<std::int16_t>(number);
     for (TextRecord& cell : box.Cells) cell.Index = box.Index;
   });
-  Compact(document.Lines, [](LineRecord& line, int number) { line.Index = static_cast<std::int16_t>(number); });
+  Compact(document.Lines,
+          [](LineRecord& line, int number) { line.Index = static_cast<std::int16_t>(number); });
   Compact(document.Comments,
           [](TextRecord& comment, int number) { comment.Index = static_cast<std::int16_t>(number); });
 }
@@ -28,10 +29,10 @@ Frame DrawingFrame(const DocumentHeader& header) {
   return {
       .Left = static_cast<float>(margins[kLeftMargin] * kTwipsPerCentimetre),
       .Top = static_cast<float>(margins[kTopMargin] * kTwipsPerCentimetre),
-      .Width = static_cast<float>(header.PaperWidth -
-                                  (double{margins[kLeftMargin]} + margins[kRightMargin]) * kTwipsPerCentimetre),
-      .Height = static_cast<float>(header.PaperHeight -
-                                   (double{margins[kTopMargin]} + margins[kBottomMargin]) * kTwipsPerCentimetre),
+      .Width = static_cast<float>(header.PaperWidth - (double{margins[kLeftMargin]} + margins[kRightMargin]) *
+                                                          kTwipsPerCentimetre),
+      .Height = static_cast<float>(
+          header.PaperHeight - (double{margins[kTopMargin]} + margins[kBottomMargin]) * kTwipsPerCentimetre),
   };
 }
 

@@ -54,7 +54,7 @@ struct DocumentHeader {
   std::array<float, 4> Margins{1.5F, 1.5F, 1.5F, 1.5F};  // indexed by Margin
   std::int16_t PeopleCount = 25;
   std::int16_t NetworkRows = 6;
-  std::int16_t MaxColumns = 6;                        // the largest of RowColumns
+  std::int16_t MaxColumns = 6;                         // the largest of RowColumns
   std::array<std::int16_t, 4> RowColumns{1, 3, 6, 6};  // boxes in rows 1, 2, 3 and in each later row
   std::int16_t ReservedWord1 = 1;
   std::int16_t PatternCount = 0;  // registered partition patterns, numbered 1 to PatternCount
@@ -102,7 +102,7 @@ struct TextRecord {
   bool Strikethrough = false;
   Rgb TextColour = kBlack;
   bool Centred = false;
-  QString Text;  // lines separated by CR LF
+  QString Text;                  // lines separated by CR LF
   std::int16_t LineSpacing = 0;  // comment: extra spacing in percent of the character height
   std::int16_t ReservedText1 = 0;
   std::int16_t ReservedText2 = 0;

@@ -1,6 +1,8 @@
 #include "engine/model/undo_ring.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 
 #include "engine/file/document_file.h"
 
@@ -14,11 +16,12 @@ const Failure kUnreadable{"元に戻すための一時ファイルを読めま�
 
 Result<std::unique_ptr<UndoRing>> UndoRing::Create(const QString& folder) {
   std::unique_ptr<UndoRing> ring(new UndoRing);
-  for (auto& file : ring->files_) {
+  for (QString& path : ring->paths_) {
     // QTemporaryFile creates its file readable and writable by the owner only.
-    file = std::make_unique<QTemporaryFile>(QDir(folder).filePath("qmxXXXXXX.tmp"));
-    if (!file->open()) return Failure{"一時ファイルを作れませんでした。"};
-    file->close();
+    QTemporaryFile file(QDir(folder).filePath("qmxXXXXXX.tmp"));
+    file.setAutoRemove(false);
+    if (!file.open()) return Failure{"一時ファイルを作れませんでした。"};
+    path = file.fileName();
   }
   return ring;
 }
@@ -29,8 +32,9 @@ Result<> UndoRing::Take(const QString& label, const Document& document, const Na
 
   const auto bytes = EncodeDocument(document, DocumentFileKind::Snapshot);
   if (!bytes) return bytes.Error();
-  QTemporaryFile& file = *files_.at(static_cast<size_t>(slot - 1));
-  const bool written = file.open() && file.resize(0) && file.write(*bytes) == bytes->size() && file.flush();
+  QFile file(SlotPath(slot));
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       file.write(*bytes) == bytes->size() && file.flush();
   file.close();
   if (!written) return kUnwritable;
 
@@ -48,13 +52,18 @@ Result<Snapshot> UndoRing::Pop() {
   lastSlot_ = Before(slot);
   NameList names = std::exchange(names_.at(static_cast<size_t>(slot - 1)), {});
 
-  QTemporaryFile& file = *files_.at(static_cast<size_t>(slot - 1));
-  if (!file.open()) return kUnreadable;
+  QFile file(SlotPath(slot));
+  if (!file.open(QIODevice::ReadOnly)) return kUnreadable;
   const QByteArray bytes = file.readAll();
   file.close();
   auto document = DecodeDocument(bytes, DocumentFileKind::Snapshot);
   if (!document) return kUnreadable;
   return Snapshot{.Contents = std::move(*document), .Names = std::move(names)};
+}
+
+UndoRing::~UndoRing() {
+  for (const QString& path : paths_)
+    if (!path.isEmpty()) QFile::remove(path);
 }
 
 void UndoRing::Clear() {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryFile>
 
 #include <array>
 #include <memory>
@@ -29,6 +28,8 @@ class UndoRing {
 
   // Creates the slot files in `folder`.
   static Result<std::unique_ptr<UndoRing>> Create(const QString& folder);
+  ~UndoRing();
+  Q_DISABLE_COPY_MOVE(UndoRing)
 
   // Stores a new newest level; a sixth level drops the oldest. A snapshot that cannot be written costs the
   // level whose slot it was written into, and nothing else.
@@ -42,7 +43,7 @@ class UndoRing {
   int Depth() const { return depth_; }
   // The label of the newest snapshot taken, kept by an undo; empty before the first.
   const QString& LastLabel() const { return lastLabel_; }
-  QString SlotPath(int slot) const { return files_.at(static_cast<size_t>(slot - 1))->fileName(); }
+  const QString& SlotPath(int slot) const { return paths_.at(static_cast<size_t>(slot - 1)); }
 
  private:
   UndoRing() = default;
@@ -50,7 +51,7 @@ class UndoRing {
   static int Before(int slot) { return (slot + kLevels - 2) % kLevels + 1; }
   void DropOldest();
 
-  std::array<std::unique_ptr<QTemporaryFile>, kLevels> files_;
+  std::array<QString, kLevels> paths_;
   std::array<NameList, kLevels> names_;
   std::array<int, kLevels> stack_{};  // slots of the levels, oldest first
   int depth_ = 0;

@@ -19,7 +19,8 @@ void InstallSubstitutes() {
         {u"MS PGothic", "Ume P Gothic"},      {u"MS Gothic", "Ume Gothic"},
         {u"MS PMincho", "Ume P Mincho"},      {u"MS Mincho", "Ume Mincho"},
     };
-    for (const auto& [windows, standIn] : substitutes) QFont::insertSubstitution(QString::fromUtf16(windows), standIn);
+    for (const auto& [windows, standIn] : substitutes)
+      QFont::insertSubstitution(QString::fromUtf16(windows), standIn);
     return true;
   }();
   Q_UNUSED(installed)

@@ -96,7 +96,7 @@ TEST_F(UndoTest, AnUndoAfterASaveCountsAsAChangeAndOpeningEmptiesTheRing) {
 TEST_F(UndoTest, SlotFilesAreTheOwnersAlone) {
   Step(1);
   for (int slot = 1; slot <= UndoRing::kLevels; ++slot)
-    EXPECT_EQ(QFile::permissions(workspace.UndoSlotPath(slot)) & 0x0FFF,
+    EXPECT_EQ(QFile::permissions(workspace.UndoSlotPath(slot)),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
