@@ -2,7 +2,7 @@
 //
 // A generation keeps what the user gave each box under its number, its outline style and colours once it
 // has them, its partition pattern and its cells' texts, and lays everything else out anew. Comments,
-// pictures, patterns and settings are not touched.
+// pictures, patterns and the settings stay as they are; the header only notes the size of the boxes.
 
 #pragma once
 
@@ -21,7 +21,8 @@ bool GenerateNetwork(Document& document, int currentPattern);
 // Lays out the eight cells of `box` from its pattern, scaled from the patterns' reference box to the box's
 // rectangle. Every cell takes the cell-font template; cells past the pattern's item count are no longer in
 // use. A cell laid out for the first time becomes an item cell with the default alignment, and every cell
-// keeps its text. The cells are stamped with the box's own number.
+// keeps its text. The cells are stamped with the box's own number. A document whose reference box was never
+// set is measured against the standard one of 2535 x 1575 twips.
 void LayoutBoxCells(const DocumentHeader& header, BoxRecord& box);
 
 // Gives every cell in use of every box in use the largest size at which its text fits it.

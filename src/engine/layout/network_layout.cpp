@@ -67,9 +67,10 @@ std::vector<int> ChildCounts(int children, int parents) {
   return counts;
 }
 
+// A frame with room for boxes, whose far edges a 32-bit float still holds.
 bool HasArea(const Frame& frame) {
-  return std::isfinite(frame.Left) && std::isfinite(frame.Top) && std::isfinite(frame.Width) &&
-         std::isfinite(frame.Height) && frame.Width > 0 && frame.Height > 0;
+  return std::isfinite(frame.Left + frame.Width) && std::isfinite(frame.Top + frame.Height) &&
+         frame.Width > 0 && frame.Height > 0;
 }
 
 // Sizes and positions along a row and across the rows, in 32-bit floats computed from double-precision

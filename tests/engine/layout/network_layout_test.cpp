@@ -347,8 +347,9 @@ TEST(LayoutNetwork, SettingsThatNoDialogGivesStaySafe) {
   }
 
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (const Frame& flat : {Frame{850, 850, 0, 1000}, Frame{850, 850, 1000, -5}, Frame{850, 850, nan, 1000},
-                            Frame{850, 850, std::numeric_limits<float>::infinity(), 1000}}) {
+  for (const Frame& flat :
+       {Frame{850, 850, 0, 1000}, Frame{850, 850, 1000, -5}, Frame{850, 850, nan, 1000},
+        Frame{850, 850, std::numeric_limits<float>::infinity(), 1000}, Frame{3e38F, 850, 3e38F, 1000}}) {
     const NetworkLayout layout = LayoutNetwork(start, flat);
     EXPECT_TRUE(layout.Boxes.empty());
     EXPECT_TRUE(layout.Connectors.empty());
