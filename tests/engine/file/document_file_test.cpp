@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <array>
+#include <limits>
 #include <variant>
 
 #include "support/printers.h"
@@ -70,13 +72,13 @@ constexpr qsizetype kFirstBox = 1996;
 constexpr qsizetype kFirstBoxShape = kFirstBox + 3 + 4;
 constexpr qsizetype kFirstBoxLeft = kFirstBox + 3 + 24;
 constexpr qsizetype kFirstBoxPattern = kFirstBox + 3 + 40;
-constexpr qsizetype kFirstCellFontCode = kFirstBox + 25 * 51 + 3 + 24;
+constexpr qsizetype kFirstCellFontCode = kFirstBox + qsizetype{25} * 51 + 3 + 24;  // after 25 boxes
 constexpr qsizetype kFirstCellFontSize = kFirstCellFontCode + 2 + 2 + 15;
 constexpr qsizetype kLastLinePenWidth = 19482 - 47 + 3 + 12;
 constexpr qsizetype kLastLinePenStyle = kLastLinePenWidth + 4;
 // In every-record.kvz, whose header is 4 bytes longer, and whose one picture of 80 x 48 pixels ends the file.
 constexpr qsizetype kOnePictureCount = kPictureCount + 4;
-constexpr qsizetype kPictureWidth = 35024 - 80 * 48 * 4 - 10;
+constexpr qsizetype kPictureWidth = 35024 - qsizetype{80} * 48 * 4 - 10;
 
 using Value = std::variant<std::int16_t, std::int32_t, float>;
 
@@ -165,7 +167,8 @@ TEST(DocumentFile, AppendedBoxesAndLinesOfTheEarlierLayoutAreFoldedIn) {
   // Written again, nothing is appended.
   const QByteArray again = Encoded(folded);
   EXPECT_EQ(qFromLittleEndian<std::int16_t>(again.data() + kBoxCount), 5);
-  EXPECT_EQ(qFromLittleEndian<std::int32_t>(again.data() + kExtraBoxCount), 0);
+  EXPECT_EQ(qFromLittleEndian<std::int16_t>(again.data() + kExtraBoxCount), 0);
+  EXPECT_EQ(qFromLittleEndian<std::int16_t>(again.data() + kExtraLineCount), 0);
 }
 
 TEST(DocumentFile, SnapshotKeepsEveryCharacterAndDeletedPictures) {
@@ -234,14 +237,15 @@ TEST(DocumentFile, WriterRefusesWhatTheFormatCannotHold) {
   Document crowded;
   crowded.Lines.Resize(32768);
 
-  const struct {
+  struct Refused {
     const char* what;
     Document document;
-  } refused[] = {
+  };
+  const auto refused = std::to_array<Refused>({
       {"text of 32768 bytes", withText(longest + 'a')},
       {"picture of 32768 pixels across", wide},
       {"32768 lines", crowded},
-  };
+  });
   for (const auto& [what, document] : refused) {
     SCOPED_TRACE(what);
     const auto bytes = EncodeDocument(document, Kind::Document);
@@ -258,13 +262,14 @@ TEST(DocumentFile, DamagedFilesAreRefused) {
   const QString badPaper = "用紙の大きさが正しくありません。";
   const QString badZoom = "表示倍率が正しくありません。";
 
-  const struct {
+  struct Fault {
     const char* what;
     const QByteArray& bytes;
     qsizetype offset;
     Value value;
     const QString& reason;
-  } faults[] = {
+  };
+  const auto faults = std::to_array<Fault>({
       {"negative box count", good, kBoxCount, std::int16_t{-1}, damaged},
       {"huge box count", good, kBoxCount, std::int16_t{32767}, cutShort},
       {"folded boxes past 32767", good, kExtraBoxCount, std::int16_t{32767 - 24}, damaged},
@@ -293,7 +298,7 @@ TEST(DocumentFile, DamagedFilesAreRefused) {
       {"pixel block longer than the file", withPicture, kPictureWidth, std::int16_t{32767}, cutShort},
       {"negative picture width", withPicture, kPictureWidth, std::int16_t{-80}, damaged},
       {"picture count past the records", withPicture, kOnePictureCount, std::int16_t{2}, cutShort},
-  };
+  });
   for (const auto& [what, bytes, offset, value, reason] : faults) {
     SCOPED_TRACE(what);
     const auto document = DecodeDocument(Planted(bytes, offset, value), Kind::Document);
@@ -302,16 +307,17 @@ TEST(DocumentFile, DamagedFilesAreRefused) {
   }
 
   // Values that the program does not know but can keep are kept, to the byte.
-  const struct {
+  struct Kept {
     const char* what;
     qsizetype offset;
     Value value;
-  } kept[] = {
+  };
+  const auto kept = std::to_array<Kept>({
       {"unlisted zoom", kZoom, 0.8F},
       {"unlisted paper code", 6, std::int16_t{77}},
       {"unknown box shape", kFirstBoxShape, std::int16_t{9}},
       {"unknown pen style", kLastLinePenStyle, std::int16_t{7}},
-  };
+  });
   for (const auto& [what, offset, value] : kept) {
     SCOPED_TRACE(what);
     const QByteArray bytes = Planted(good, offset, value);
