@@ -1,5 +1,7 @@
 #include "engine/model/workspace.h"
 
+#include "engine/layout/network_generation.h"
+
 namespace tovami {
 
 Workspace::Workspace(const QString& temporaryFolder, QObject* parent) : QObject(parent) {
@@ -61,6 +63,18 @@ void Workspace::Undo() {
   SetModified(true);
   Q_EMIT DocumentChanged();
   Q_EMIT NamesChanged();
+}
+
+bool Workspace::GenerateNetwork() {
+  if (!tovami::GenerateNetwork(document_, CurrentPattern)) return false;
+  SetModified(true);
+  // The snapshot holds the network as generated, before its font sizes are fitted.
+  TakeUndoSnapshot("最適化");
+  FitAllCellFonts(document_);
+  RefreshTemplates();
+  Selected = {};
+  Q_EMIT DocumentChanged();
+  return true;
 }
 
 void Workspace::Open(Document document, const QString& path) {

@@ -64,6 +64,11 @@ class Workspace : public QObject {
   // Restores the newest level. Picture bitmaps are kept from the document in memory.
   void Undo();
 
+  // Generates the network from the document's settings (the caller takes the undo step of the settings
+  // first), then fits the cell fonts as an undo step of its own, "最適化", and refreshes the insert
+  // templates. Returns false, changing nothing, when the settings leave no room for a box.
+  bool GenerateNetwork();
+
   // A document read from `path` takes the place of the current one: the undo ring is emptied, the document
   // counts as unmodified and the insert templates come from its last box and line.
   void Open(Document document, const QString& path);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "engine/model/workspace.h"
+#include "engine/text/text_metrics.h"
 #include "support/printers.h"
 
 namespace tovami {
@@ -124,6 +125,35 @@ TEST_F(UndoTest, ASlotThatCannotBeWrittenOrReadLeavesTheDocumentAlone) {
   workspace.Undo();
   EXPECT_EQ(People(), 25);
   QDir().rmdir(third);
+}
+
+TEST_F(UndoTest, AGenerationFitsTheFontsAsAStepOfItsOwn) {
+  workspace.CurrentPattern = 1;
+  workspace.Change("詳細変更", [](Document& document) {
+    DocumentHeader& header = document.Header;
+    header.PatternCount = 1;
+    header.ItemCount[1] = 2;
+    header.PatternRows[1] = 2;
+    header.PatternColumns[1] = 1;
+    header.BaseBoxSize = {2535, 1575};
+    header.ItemLeft[1] = {0, 40, 40};
+    header.ItemTop[1] = {0, 40, 807.5F};
+    header.ItemWidth[1] = {0, 2455, 2455};
+    header.ItemHeight[1] = {0, 727.5F, 727.5F};
+  });
+  ASSERT_TRUE(workspace.GenerateNetwork());
+  const Document& generated = workspace.Current();
+  ASSERT_EQ(generated.Boxes.Count(), 25);
+  EXPECT_EQ(generated.Lines.Count(), 32);
+  EXPECT_EQ(workspace.UndoTooltip(), "最適化のやり直し");
+  EXPECT_EQ(workspace.Templates.Box, generated.Boxes(25));
+  EXPECT_NE(generated.Boxes(1).Cell(1).FontSize, CellFontTemplate().FontSize);
+
+  workspace.Undo();  // back to the network before its fonts were fitted
+  EXPECT_EQ(workspace.Current().Boxes.Count(), 25);
+  EXPECT_EQ(workspace.Current().Boxes(1).Cell(1).FontSize, CellFontTemplate().FontSize);
+  workspace.Undo();
+  EXPECT_EQ(workspace.Current().Boxes.Count(), 0);
 }
 
 TEST(CompactDocument, ClosesTheGapsAndRenumbersBoxesWithTheirCells) {
