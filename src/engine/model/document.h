@@ -40,6 +40,14 @@ inline constexpr int kCellSlots = 9;  // cell 0 belongs to no cell
 // The margins of the drawing frame, in cm.
 enum Margin { kLeftMargin = 0, kRightMargin = 1, kTopMargin = 2, kBottomMargin = 3 };
 
+// Which record a window or a command means, for as long as the program runs: a number changes when records
+// before it are deleted, an identity does not. Never stored. Two records compare equal whatever their
+// identities, since an identity says nothing about the document.
+struct RunId {
+  std::uint32_t Value = 0;  // 0 until the workspace gives the record one
+  bool operator==(const RunId& /*other*/) const { return true; }
+};
+
 template <typename T>
 using PatternTable = std::array<std::array<T, kCellSlots>, kPatternSlots>;  // [pattern][cell]
 
@@ -107,6 +115,8 @@ struct TextRecord {
   std::int16_t ReservedText1 = 0;
   std::int16_t ReservedText2 = 0;
 
+  RunId Id;
+
   bool operator==(const TextRecord&) const = default;
 };
 
@@ -133,6 +143,8 @@ struct BoxRecord {
   TextRecord& Cell(int item) { return Cells.at(static_cast<size_t>(item - 1)); }
   const TextRecord& Cell(int item) const { return Cells.at(static_cast<size_t>(item - 1)); }
 
+  RunId Id;
+
   bool operator==(const BoxRecord&) const = default;
 };
 
@@ -151,6 +163,8 @@ struct LineRecord {
   float X2 = 0;
   float Y2 = 0;
   std::array<char, 6> ReservedLine2{};
+
+  RunId Id;
 
   bool operator==(const LineRecord&) const = default;
 };
@@ -171,6 +185,8 @@ struct PictureRecord {
 
   // The bitmap, opaque. An undo snapshot leaves it out; undoing keeps the bitmap of the same number.
   QImage Image;
+
+  RunId Id;
 
   bool operator==(const PictureRecord&) const = default;
 };

@@ -1,10 +1,29 @@
 #include "engine/model/workspace.h"
 
+#include <unordered_set>
+
 #include "engine/layout/network_generation.h"
 
 namespace tovami {
+namespace {
+
+template <typename Record, typename Visit>
+void ForEachRecord(Records<Record>& records, Visit visit) {
+  for (Record& record : records) visit(record.Id);
+}
+
+template <typename Record>
+int NumberIn(const Records<Record>& records, RunId id) {
+  if (id.Value == 0) return 0;
+  for (int number = 1; number <= records.Count(); ++number)
+    if (records(number).Id.Value == id.Value) return number;
+  return 0;
+}
+
+}  // namespace
 
 Workspace::Workspace(const QString& temporaryFolder, QObject* parent) : QObject(parent) {
+  FollowRecords();
   auto ring = UndoRing::Create(temporaryFolder);
   if (ring)
     undo_ = std::move(*ring);
@@ -25,12 +44,14 @@ void Workspace::Change(const QString& label, const std::function<void(Document&)
   TakeUndoSnapshot(label);
   change(document_);
   CompactDocument(document_);
+  FollowRecords();
   Q_EMIT DocumentChanged();
 }
 
 void Workspace::ChangeWithoutUndo(const std::function<void(Document&)>& change) {
   change(document_);
   CompactDocument(document_);
+  FollowRecords();
   SetModified(true);
   Q_EMIT DocumentChanged();
 }
@@ -58,7 +79,7 @@ void Workspace::Undo() {
     restored.Pictures(number).Image = document_.Pictures(number).Image;
   document_ = std::move(restored);
   names_ = std::move(snapshot->Names);
-  Selected = {};
+  FollowRecords();
   // What was saved is no longer what is shown.
   SetModified(true);
   Q_EMIT DocumentChanged();
@@ -72,14 +93,14 @@ bool Workspace::GenerateNetwork() {
   TakeUndoSnapshot("最適化");
   FitAllCellFonts(document_);
   RefreshTemplates();
-  Selected = {};
+  FollowRecords();
   Q_EMIT DocumentChanged();
   return true;
 }
 
 void Workspace::Open(Document document, const QString& path) {
   document_ = std::move(document);
-  Selected = {};
+  FollowRecords();
   if (undo_) undo_->Clear();
   Path(RememberedPath::Document) = path;
   RefreshTemplates();
@@ -96,6 +117,91 @@ void Workspace::MarkSaved(const QString& path) {
 void Workspace::RefreshTemplates() {
   if (!document_.Boxes.IsEmpty()) Templates.Box = document_.Boxes(document_.Boxes.Count());
   if (!document_.Lines.IsEmpty()) Templates.Line = document_.Lines(document_.Lines.Count());
+}
+
+void Workspace::Select(SelectionKind kind, int index, int cell) {
+  Selected.Kind = kind;
+  Selected.Index = index;
+  Selected.Cell = cell;
+  Selected.Id = IdOf(kind, index);
+}
+
+void Workspace::SetCopySource(SelectionKind kind, int index) {
+  Selected.CopyKind = kind;
+  Selected.CopyIndex = index;
+  Selected.CopyId = IdOf(kind, index);
+}
+
+void Workspace::AddGroupMember(GroupMember member) {
+  member.Id = IdOf(member.Kind, member.Index);
+  Group.push_back(member);
+}
+
+int Workspace::NumberOf(SelectionKind kind, RunId id) const {
+  switch (kind) {
+    case SelectionKind::Box:
+    case SelectionKind::Cell:
+      return NumberIn(document_.Boxes, id);
+    case SelectionKind::Line:
+      return NumberIn(document_.Lines, id);
+    case SelectionKind::Comment:
+      return NumberIn(document_.Comments, id);
+    case SelectionKind::Picture:
+      return NumberIn(document_.Pictures, id);
+    default:
+      return 0;
+  }
+}
+
+RunId Workspace::IdOf(SelectionKind kind, int index) const {
+  const auto idIn = [index](const auto& records) {
+    return records.Contains(index) ? records(index).Id : RunId{};
+  };
+  switch (kind) {
+    case SelectionKind::Box:
+    case SelectionKind::Cell:
+      return idIn(document_.Boxes);
+    case SelectionKind::Line:
+      return idIn(document_.Lines);
+    case SelectionKind::Comment:
+      return idIn(document_.Comments);
+    case SelectionKind::Picture:
+      return idIn(document_.Pictures);
+    default:
+      return {};
+  }
+}
+
+void Workspace::FollowRecords() {
+  std::unordered_set<std::uint32_t> seen;
+  const auto stamp = [&](RunId& id) {
+    if (id.Value == 0 || !seen.insert(id.Value).second) {
+      id.Value = ++lastId_;
+      seen.insert(id.Value);
+    }
+  };
+  ForEachRecord(document_.Boxes, stamp);
+  ForEachRecord(document_.Lines, stamp);
+  ForEachRecord(document_.Comments, stamp);
+  ForEachRecord(document_.Pictures, stamp);
+
+  // Kinds without records (the frame, a group, nothing) keep their selection as it is.
+  const auto follows = [](SelectionKind kind) {
+    return kind == SelectionKind::Box || kind == SelectionKind::Cell || kind == SelectionKind::Line ||
+           kind == SelectionKind::Comment || kind == SelectionKind::Picture;
+  };
+  if (follows(Selected.Kind)) {
+    Selected.Index = NumberOf(Selected.Kind, Selected.Id);
+    if (Selected.Index == 0) Selected.Kind = SelectionKind::None;
+  }
+  if (follows(Selected.CopyKind)) {
+    Selected.CopyIndex = NumberOf(Selected.CopyKind, Selected.CopyId);
+    if (Selected.CopyIndex == 0) Selected.CopyKind = SelectionKind::None;
+  }
+  std::erase_if(Group, [this](GroupMember& member) {
+    member.Index = NumberOf(member.Kind, member.Id);
+    return member.Index == 0;
+  });
 }
 
 void Workspace::SetModified(bool modified) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/model/document.h"
 #include "engine/model/name_list.h"
@@ -16,13 +17,37 @@
 
 namespace tovami {
 
-// What the user last picked on the sheet.
-enum class SelectionKind { None, Box, Cell, Line, Comment, Picture, Frame };
+// What the user last picked on the sheet. A cell is picked in its box: Index is then the box's number.
+enum class SelectionKind { None, Box, Cell, Line, Comment, Picture, Frame, Group };
 
 struct Selection {
   SelectionKind Kind = SelectionKind::None;
-  int Index = 0;  // the record's number, 0 for none
-  int Cell = 0;   // item 1 to 8 when a cell was picked
+  int Index = 0;     // the record's number, 0 for none
+  int Cell = 0;      // item 1 to 8 when a cell was picked
+  float PressX = 0;  // the last press, in twips of the paper
+  float PressY = 0;
+  float GrabX = 0;  // the press less the picked object's reference corner
+  float GrabY = 0;
+  // The object last copied, or the box pressed with ALT for a swap of contents.
+  SelectionKind CopyKind = SelectionKind::None;
+  int CopyIndex = 0;
+
+  // Kept by the workspace, which follows the two records through every change.
+  RunId Id;
+  RunId CopyId;
+};
+
+// One object of the group taken with the rubber band.
+struct GroupMember {
+  SelectionKind Kind = SelectionKind::None;  // Box, Line, Comment or Picture
+  int Index = 0;
+  float X = 0;  // Left and Top as collected; a line's first end
+  float Y = 0;
+  float OffsetX = 0;  // the group rectangle's corner less X and Y
+  float OffsetY = 0;
+  float Width = 0;  // a line's X2 - X1 and Y2 - Y1, which may be negative
+  float Height = 0;
+  RunId Id;
 };
 
 // What box and line insert and paste copy from, and the cell that the cell editor last copied.
@@ -75,7 +100,18 @@ class Workspace : public QObject {
   // The current document was written to `path`.
   void MarkSaved(const QString& path);
 
+  // Picks record `index` of `kind`, or nothing. The press point, the grab offset and the copy stay.
+  void Select(SelectionKind kind, int index, int cell = 0);
+  void SetCopySource(SelectionKind kind, int index);
+  void AddGroupMember(GroupMember member);
+  // The number that record `id` of `kind` has now, 0 when it is gone.
+  int NumberOf(SelectionKind kind, RunId id) const;
+  RunId IdOf(SelectionKind kind, int index) const;
+
+  // Every number held here names the record that the user chose, or none once that record is gone: the
+  // workspace follows them through each change, and an undo or an open lets them go.
   Selection Selected;
+  std::vector<GroupMember> Group;
   InsertTemplates Templates;
   std::array<QString, 5> Paths;
   QString& Path(RememberedPath which) { return Paths.at(static_cast<size_t>(which)); }
@@ -100,11 +136,15 @@ class Workspace : public QObject {
 
  private:
   void SetModified(bool modified);
+  // Gives each record that has none, or shares one with a copy, an identity of its own, then renumbers the
+  // selection, the copy source and the group by identity.
+  void FollowRecords();
 
   Document document_;
   NameList names_;
   std::unique_ptr<UndoRing> undo_;
   bool modified_ = false;
+  std::uint32_t lastId_ = 0;
   QString startupProblem_;
 };
 

@@ -156,6 +156,42 @@ TEST_F(UndoTest, AGenerationFitsTheFontsAsAStepOfItsOwn) {
   EXPECT_EQ(workspace.Current().Boxes.Count(), 0);
 }
 
+TEST_F(UndoTest, HeldNumbersFollowTheirRecordsOrLetGoOfThem) {
+  workspace.Change("箱の挿入", [](Document& document) {
+    for (int number = 1; number <= 3; ++number) {
+      BoxRecord box{.Kind = "B", .InUse = true};
+      box.Cell(1).Text = QString::number(number);
+      document.Boxes.Add(box);
+      document.Comments.Add(TextRecord{.Kind = "C", .InUse = true, .Text = QString::number(number)});
+    }
+  });
+  workspace.Select(SelectionKind::Box, 3);
+  workspace.SetCopySource(SelectionKind::Comment, 2);
+  workspace.AddGroupMember({.Kind = SelectionKind::Box, .Index = 1});
+  workspace.AddGroupMember({.Kind = SelectionKind::Comment, .Index = 3});
+
+  workspace.Change("箱の削除", [](Document& document) {
+    document.Boxes(1).InUse = false;
+    document.Comments(1).InUse = false;
+  });
+  EXPECT_EQ(workspace.Selected.Index, 2);
+  EXPECT_EQ(workspace.Current().Boxes(workspace.Selected.Index).Cell(1).Text, "3");
+  EXPECT_EQ(workspace.Selected.CopyIndex, 1);
+  ASSERT_EQ(workspace.Group.size(), 1U);
+  EXPECT_EQ(workspace.Group[0].Index, 2);
+
+  // A pasted copy is a record of its own.
+  workspace.Change("箱の貼付", [](Document& document) { document.Boxes.Add(document.Boxes(2)); });
+  workspace.Change("箱の削除", [](Document& document) { document.Boxes(3).InUse = false; });
+  EXPECT_EQ(workspace.Selected.Index, 2);
+
+  workspace.Change("ｺﾒﾝﾄ削除", [](Document& document) { document.Comments(1).InUse = false; });
+  EXPECT_EQ(workspace.Selected.CopyKind, SelectionKind::None);
+  workspace.Undo();
+  EXPECT_EQ(workspace.Selected.Kind, SelectionKind::None);
+  EXPECT_TRUE(workspace.Group.empty());
+}
+
 TEST(CompactDocument, ClosesTheGapsAndRenumbersBoxesWithTheirCells) {
   Document document;
   for (int number = 1; number <= 3; ++number) {
