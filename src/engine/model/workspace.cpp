@@ -80,6 +80,7 @@ void Workspace::Undo() {
   document_ = std::move(restored);
   names_ = std::move(snapshot->Names);
   FollowRecords();
+  ForgetSelection();
   // What was saved is no longer what is shown.
   SetModified(true);
   Q_EMIT DocumentChanged();
@@ -101,6 +102,7 @@ bool Workspace::GenerateNetwork() {
 void Workspace::Open(Document document, const QString& path) {
   document_ = std::move(document);
   FollowRecords();
+  ForgetSelection();
   if (undo_) undo_->Clear();
   Path(RememberedPath::Document) = path;
   RefreshTemplates();
@@ -117,6 +119,19 @@ void Workspace::MarkSaved(const QString& path) {
 void Workspace::RefreshTemplates() {
   if (!document_.Boxes.IsEmpty()) Templates.Box = document_.Boxes(document_.Boxes.Count());
   if (!document_.Lines.IsEmpty()) Templates.Line = document_.Lines(document_.Lines.Count());
+}
+
+void Workspace::SetZoom(float zoom) {
+  document_.Header.Zoom = zoom;
+  ForgetSelection();
+  Q_EMIT DocumentChanged();
+}
+
+void Workspace::ForgetSelection() {
+  Selected.Kind = SelectionKind::None;
+  Selected.Index = 0;
+  Group.clear();
+  Q_EMIT SelectionForgotten();
 }
 
 void Workspace::Select(SelectionKind kind, int index, int cell) {

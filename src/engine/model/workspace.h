@@ -94,6 +94,12 @@ class Workspace : public QObject {
   // templates. Returns false, changing nothing, when the settings leave no room for a box.
   bool GenerateNetwork();
 
+  // Shows the sheet at `zoom` (1.0 = 100 %). The zoom is saved with the document but is no change of it.
+  void SetZoom(float zoom);
+
+  // Lets go of the selection and the group, as the undo, an open, a save, a zoom change and printing do.
+  void ForgetSelection();
+
   // A document read from `path` takes the place of the current one: the undo ring is emptied, the document
   // counts as unmodified and the insert templates come from its last box and line.
   void Open(Document document, const QString& path);
@@ -131,6 +137,8 @@ class Workspace : public QObject {
   void NamesChanged();
   void ModifiedChanged(bool modified);
   void UndoChanged();
+  // The selection and the group were let go of: hide their marks.
+  void SelectionForgotten();
   // Something went wrong that the user should hear of, in one short sentence.
   void Problem(const QString& message);
 

@@ -1,0 +1,62 @@
+// Prompts that answer from a script, so that a test can drive every question and dialog.
+
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <deque>
+#include <variant>
+
+#include "ui/prompts.h"
+
+namespace tovami {
+
+class ScriptedPrompts : public Prompts {
+ public:
+  // What the next dialogs answer, in order. A dialog with no answer left fails the test.
+  using Reply = std::variant<Answer, std::optional<QString>, std::optional<QColor>, std::optional<FontChoice>>;
+  std::deque<Reply> Replies;
+
+  // Everything shown, in order: messages, questions and dialog kinds.
+  QStringList Shown;
+
+  void Tell(QWidget* /*parent*/, const QString& message) override { Shown << message; }
+  Answer Ask(QWidget* /*parent*/, const QString& question, Choices /*choices*/, Answer /*preselected*/) override {
+    Shown << question;
+    return Next<Answer>();
+  }
+  std::optional<QString> OpenFileName(QWidget* /*parent*/, const QString& /*start*/,
+                                      const QString& /*filter*/) override {
+    Shown << "open";
+    return Next<std::optional<QString>>();
+  }
+  std::optional<QString> SaveFileName(QWidget* /*parent*/, const QString& /*start*/,
+                                      const QString& /*filter*/) override {
+    Shown << "save";
+    return Next<std::optional<QString>>();
+  }
+  std::optional<QColor> ChooseColour(QWidget* /*parent*/, const QColor& /*initial*/) override {
+    Shown << "colour";
+    return Next<std::optional<QColor>>();
+  }
+  std::optional<FontChoice> ChooseFont(QWidget* /*parent*/, const FontChoice& /*initial*/) override {
+    Shown << "font";
+    return Next<std::optional<FontChoice>>();
+  }
+
+ private:
+  template <typename T>
+  T Next() {
+    if (Replies.empty() || !std::holds_alternative<T>(Replies.front())) {
+      ADD_FAILURE() << "No scripted answer for: " << Shown.last().toStdString();
+      return T{};
+    }
+    T reply = std::get<T>(Replies.front());
+    Replies.pop_front();
+    return reply;
+  }
+};
+
+}  // namespace tovami
