@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kPrinterPenFactor = 4;
 constexpr double kTwipsPerScreenPixel = 15;
+constexpr double kLargestSheetSide = 16384;  // device pixels: A3 at 200 % and a ratio of 2 is under 5000
 
 // Where a text of `extent` starts in a room of `room` from `start`: in the middle when it fits, else at the
 // start.
@@ -110,9 +111,13 @@ void DrawComment(TextRecord& comment, Surface& surface) {
 
 QImage RenderSheet(Document& document, float zoom, qreal devicePixelRatio) {
   const double pixelsPerTwip = zoom * devicePixelRatio / kTwipsPerScreenPixel;
-  QImage image(static_cast<int>(std::ceil(document.Header.PaperWidth * pixelsPerTwip)),
-               static_cast<int>(std::ceil(document.Header.PaperHeight * pixelsPerTwip)),
-               QImage::Format_RGB32);
+  // A damaged document may give the paper any size; the picture stays one that can be made.
+  const auto pixels = [&](float twips) {
+    const double size = std::ceil(twips * pixelsPerTwip);
+    return std::isfinite(size) ? static_cast<int>(qBound(1.0, size, kLargestSheetSide)) : 1;
+  };
+  QImage image(pixels(document.Header.PaperWidth), pixels(document.Header.PaperHeight), QImage::Format_RGB32);
+  if (image.isNull()) return image;
   image.setDevicePixelRatio(devicePixelRatio);
   QPainter painter(&image);
   Surface surface = Surface::ForScreen(painter, zoom);

@@ -32,6 +32,15 @@ const QList<qreal>& DashPattern(Qt::PenStyle style) {
   }
 }
 
+// The largest font size drawn, far beyond any cell; a damaged document may hold any number.
+constexpr double kLargestPointSize = 1000;
+
+// A damaged document may hold numbers that place nothing anywhere; such a drawing is skipped.
+template <typename... Values>
+bool Finite(Values... values) {
+  return (std::isfinite(values) && ...);
+}
+
 QColor ColourOf(Rgb rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 // A device whose dots are twips, on which the measuring font gives its ascent in twips as MeasureText gives
@@ -157,7 +166,11 @@ Surface::Span Surface::FillSpanY(double y1, double y2) const {
 }
 
 void Surface::FillDevice(Span across, Span down, Rgb colour) {
-  if (across.End <= across.Start || down.End <= down.Start) return;
+  // Beyond the device nothing shows, and huge numbers would only burden the painter.
+  const QPaintDevice& target = *painter_.device();
+  across = {qMax(across.Start, -1.0), qMin(across.End, target.width() + 1.0)};
+  down = {qMax(down.Start, -1.0), qMin(down.End, target.height() + 1.0)};
+  if (!(across.End > across.Start) || !(down.End > down.Start)) return;
   const QRectF device(QPointF(across.Start, down.Start), QPointF(across.End, down.End));
   painter_.fillRect(fromDevice_.mapRect(device), ColourOf(colour));
 }
@@ -173,6 +186,7 @@ QRectF Surface::CircleBounds(double centreX, double centreY, double radius) cons
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, Rgb colour) {
+  if (!Finite(x1, y1, x2, y2)) return;
   const bool upright = x1 == x2;
   const bool level = y1 == y2;
   if (printer_ || !(upright || level)) {
@@ -196,6 +210,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Rgb colour) {
 }
 
 void Surface::Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
+  if (!Finite(x1, y1, x2, y2)) return;
   const Rgb rgb = colour.value_or(foreColour_);
   if (printer_) {
     painter_.setPen(Pen(rgb));
@@ -222,6 +237,7 @@ void Surface::Box(double x1, double y1, double x2, double y2, std::optional<Rgb>
 }
 
 void Surface::FilledBox(double x1, double y1, double x2, double y2, Rgb colour) {
+  if (!Finite(x1, y1, x2, y2)) return;
   if (printer_) {
     painter_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), ColourOf(colour));
     return;
@@ -230,6 +246,7 @@ void Surface::FilledBox(double x1, double y1, double x2, double y2, Rgb colour) 
 }
 
 void Surface::Circle(double centreX, double centreY, double radius, Rgb colour) {
+  if (!Finite(centreX, centreY, radius)) return;
   const Antialiasing antialiasing(painter_);
   const QRectF bounds = CircleBounds(centreX, centreY, radius);
   if (fillStyle_ == FillStyle::Solid && fillColour_ == colour && penStyle_ == Qt::SolidLine) {
@@ -246,6 +263,7 @@ void Surface::Circle(double centreX, double centreY, double radius, Rgb colour) 
 }
 
 void Surface::Arc(double centreX, double centreY, double radius, Rgb colour, double start, double end) {
+  if (!Finite(centreX, centreY, radius, start, end)) return;
   const Antialiasing antialiasing(painter_);
   const QRectF bounds = CircleBounds(centreX, centreY, radius);
   double span = end - start;
@@ -264,18 +282,21 @@ void Surface::SetFont(const TextRecord& record) {
                         record.Italic,   record.Underline, record.Strikethrough};
   if (fontState_ == state) return;
   fontState_ = state;
-  measuringFont_ = FontOf(record, record.FontSize);
+  const double points =
+      std::isfinite(record.FontSize) ? qBound(1.0, double{record.FontSize}, kLargestPointSize) : 1;
+  measuringFont_ = FontOf(record, points);
   // The painter turns points into its device's dots; scaled thus, a point becomes 20 units of user space,
   // which are twips of the paper. The zoom is in the transform, so the sheet shows the size times the zoom
   // and the printer the size itself.
   const double dotsPerInch = painter_.device()->logicalDpiY();
-  drawingFont_ = FontOf(record, record.FontSize * kTwipsPerInch / dotsPerInch);
+  drawingFont_ = FontOf(record, points * kTwipsPerInch / dotsPerInch);
   const QFontMetricsF metrics(measuringFont_, &TwipDevice());
   ascent_ = metrics.ascent();
   lineHeight_ = MeasureText(measuringFont_, u"a").height();
 }
 
 void Surface::Print(double x, double y, QStringView text) {
+  if (!Finite(x, y)) return;
   painter_.setFont(drawingFont_);
   painter_.setPen(ColourOf(foreColour_));
   // Most texts are one line; they need no splitting.
@@ -293,6 +314,7 @@ void Surface::Print(double x, double y, QStringView text) {
 QSizeF Surface::TextSize(QStringView text) const { return MeasureText(measuringFont_, text); }
 
 void Surface::PaintPicture(const QImage& picture, double left, double top, double width, double height) {
+  if (!Finite(left, top, width, height)) return;
   painter_.drawImage(QRectF(left, top, width, height), picture);
 }
 

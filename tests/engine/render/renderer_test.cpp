@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/box_styles.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sample_network.h"
@@ -248,6 +250,37 @@ TEST(Renderer, DrawBoxPaintsOneBoxOverTheDrawingDeletedOrNot) {
       140, 100, [&](Surface& surface) { DrawBox(document, 1, surface); }, 1, 1, QColor(Qt::blue));
   EXPECT_EQ(At(image, 70, 50), kGreen);
   EXPECT_EQ(At(image, 5, 5), kBlue);
+}
+
+TEST(Renderer, ADamagedDocumentStillDrawsWhatItCan) {
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), inf, -inf, 3e38F}) {
+    Document document = EmptySheet();
+    document.Boxes.Add(GreenBox());
+    BoxRecord broken = GreenBox();
+    broken.Shape = BoxShape::Rounded;
+    broken.Left = broken.Height = bad;
+    for (TextRecord& cell : broken.Cells) cell.Top += 3000;  // below the picture looked at
+    broken.Cell(1).Text = "山田";
+    broken.Cell(1).FontSize = broken.Cell(2).Left = bad;
+    document.Boxes.Add(broken);
+    LineRecord line;
+    line.InUse = true;
+    line.X1 = line.Y2 = bad;
+    document.Lines.Add(line);
+    TextRecord comment = Comment("上\n下");
+    comment.Top = comment.FontSize = bad;
+    document.Comments.Add(comment);
+    PictureRecord picture;
+    picture.InUse = true;
+    picture.Image = QImage(2, 2, QImage::Format_RGB32);
+    picture.Left = picture.Width = bad;
+    document.Pictures.Add(picture);
+
+    EXPECT_EQ(At(Sheet(document), 70, 35), kGreen) << bad;
+    document.Header.PaperWidth = bad;
+    EXPECT_FALSE(RenderSheet(document, 1, 1).isNull()) << bad;
+  }
 }
 
 TEST(Renderer, TheSheetIsSharpAtDevicePixelRatioTwo) {
