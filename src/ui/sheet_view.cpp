@@ -72,7 +72,9 @@ SheetView::SheetView(Workspace& workspace, QWidget* parent)
 
 QWidget* SheetView::Paper() const { return sheet_; }
 
-double SheetView::TwipsPerPixel() const { return kTwipsPerPixelAtFullSize / workspace_.Current().Header.Zoom; }
+double SheetView::TwipsPerPixel() const {
+  return kTwipsPerPixelAtFullSize / workspace_.Current().Header.Zoom;
+}
 
 QPointF SheetView::ToPaper(QPointF sheetPixel) const { return sheetPixel * TwipsPerPixel(); }
 

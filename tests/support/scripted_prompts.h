@@ -16,14 +16,16 @@ namespace tovami {
 class ScriptedPrompts : public Prompts {
  public:
   // What the next dialogs answer, in order. A dialog with no answer left fails the test.
-  using Reply = std::variant<Answer, std::optional<QString>, std::optional<QColor>, std::optional<FontChoice>>;
+  using Reply =
+      std::variant<Answer, std::optional<QString>, std::optional<QColor>, std::optional<FontChoice>>;
   std::deque<Reply> Replies;
 
   // Everything shown, in order: messages, questions and dialog kinds.
   QStringList Shown;
 
   void Tell(QWidget* /*parent*/, const QString& message) override { Shown << message; }
-  Answer Ask(QWidget* /*parent*/, const QString& question, Choices /*choices*/, Answer /*preselected*/) override {
+  Answer Ask(QWidget* /*parent*/, const QString& question, Choices /*choices*/,
+             Answer /*preselected*/) override {
     Shown << question;
     return Next<Answer>();
   }

@@ -1,0 +1,99 @@
+#include "ui/prompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace tovami {
+namespace {
+
+// "*.kvz" becomes "*.[kK][vV][zZ]": the file dialogs of this platform match endings in their letter case.
+QString AnyCase(const QString& filter) {
+  static const QRegularExpression pattern(R"(\*\.(\w+))");
+  QString result;
+  qsizetype last = 0;
+  for (const auto& match : pattern.globalMatch(filter)) {
+    result += filter.mid(last, match.capturedStart() - last) + "*.";
+    for (const QChar letter : match.captured(1))
+      result +=
+          letter.isLetter() ? QString("[%1%2]").arg(letter.toLower(), letter.toUpper()) : QString(letter);
+    last = match.capturedEnd();
+  }
+  return result + filter.mid(last);
+}
+
+std::optional<QString> RunFileDialog(QWidget* parent, const QString& start, const QString& filter,
+                                     QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, QString(), start, AnyCase(filter));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  if (!start.isEmpty()) dialog.selectFile(start);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void DialogPrompts::Tell(QWidget* parent, const QString& message) {
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), message, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+Prompts::Answer DialogPrompts::Ask(QWidget* parent, const QString& question, Choices choices,
+                                   Answer preselected) {
+  QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+  if (choices == Choices::YesNoCancel) buttons |= QMessageBox::Cancel;
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), question, buttons, parent);
+  const auto standard = [](Answer answer) {
+    switch (answer) {
+      case Answer::Yes:
+        return QMessageBox::Yes;
+      case Answer::No:
+        return QMessageBox::No;
+      case Answer::Cancel:
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::No;
+  };
+  box.setDefaultButton(standard(preselected));
+  box.setEscapeButton(choices == Choices::YesNoCancel ? QMessageBox::Cancel : QMessageBox::No);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
+std::optional<QString> DialogPrompts::OpenFileName(QWidget* parent, const QString& start,
+                                                   const QString& filter) {
+  return RunFileDialog(parent, start, filter, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> DialogPrompts::SaveFileName(QWidget* parent, const QString& start,
+                                                   const QString& filter) {
+  return RunFileDialog(parent, start, filter, QFileDialog::AcceptSave);
+}
+
+std::optional<QColor> DialogPrompts::ChooseColour(QWidget* parent, const QColor& initial) {
+  const QColor colour = QColorDialog::getColor(initial, parent);
+  if (!colour.isValid()) return std::nullopt;
+  return colour;
+}
+
+std::optional<Prompts::FontChoice> DialogPrompts::ChooseFont(QWidget* parent, const FontChoice& initial) {
+  // Qt's font dialog has no colour; the colour stays what it was.
+  bool chosen = false;
+  const QFont font = QFontDialog::getFont(&chosen, initial.Font, parent);
+  if (!chosen) return std::nullopt;
+  return FontChoice{font, initial.Colour};
+}
+
+}  // namespace tovami
