@@ -32,6 +32,9 @@ const QList<qreal>& DashPattern(Qt::PenStyle style) {
   }
 }
 
+constexpr int kPrinterPenFactor = 4;
+constexpr int kWidestRecordPen = 1000;
+
 // The largest font size drawn, far beyond any cell; a damaged document may hold any number.
 constexpr double kLargestPointSize = 1000;
 
@@ -112,6 +115,10 @@ void Surface::Clear() {
 
 void Surface::SetPenWidth(int pixels) { penWidth_ = pixels; }
 
+int Surface::PenWidthFor(std::int32_t recordWidth) const {
+  return qBound(0, recordWidth, kWidestRecordPen) * (printer_ ? kPrinterPenFactor : 1);
+}
+
 void Surface::SetPenStyle(LineStyle style) {
   switch (style) {
     case LineStyle::Dash:
@@ -129,7 +136,8 @@ void Surface::SetPenStyle(LineStyle style) {
 }
 
 double Surface::PenDeviceWidth() const {
-  const double width = qMax(penWidth_, 1) * twipsPerPenPixel_ * toDevice_.m22();
+  const int pixels = qBound(1, penWidth_, kWidestRecordPen * kPrinterPenFactor);
+  const double width = pixels * twipsPerPenPixel_ * toDevice_.m22();
   return printer_ ? width : qMax(1.0, std::round(width));
 }
 
