@@ -298,6 +298,7 @@ void Surface::SetFont(const TextRecord& record) {
   // and the printer the size itself.
   const double dotsPerInch = painter_.device()->logicalDpiY();
   drawingFont_ = FontOf(record, points * kTwipsPerInch / dotsPerInch);
+  drawingFontSet_ = false;
   const QFontMetricsF metrics(measuringFont_, &TwipDevice());
   ascent_ = metrics.ascent();
   lineHeight_ = MeasureText(measuringFont_, u"a").height();
@@ -305,7 +306,11 @@ void Surface::SetFont(const TextRecord& record) {
 
 void Surface::Print(double x, double y, QStringView text) {
   if (!Finite(x, y)) return;
-  painter_.setFont(drawingFont_);
+  if (!drawingFontSet_) {
+    // Setting a font costs the painter a lookup, so it is set only when it changes.
+    painter_.setFont(drawingFont_);
+    drawingFontSet_ = true;
+  }
   painter_.setPen(ColourOf(foreColour_));
   // Most texts are one line; they need no splitting.
   if (!text.contains(u'\n') && !text.contains(u'\r')) {

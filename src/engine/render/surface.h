@@ -131,6 +131,7 @@ class Surface {
   std::optional<FontState> fontState_;
   QFont measuringFont_;
   QFont drawingFont_;
+  bool drawingFontSet_ = false;  // on the painter
   double ascent_ = 0;
   double lineHeight_ = 0;
 };
