@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "engine/render/box_styles.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sample_network.h"
 #include "engine/text/text_metrics.h"
