@@ -9,14 +9,13 @@ namespace {
 
 constexpr float kDoubleInset = 30;
 constexpr float kShadowOffset = 20;
-constexpr int kPrinterPenFactor = 4;
 
 // Sets the box's solid pen for the lifetime of the style and puts the caller's width back after it.
 class BorderPen {
  public:
   BorderPen(Surface& surface, const BoxRecord& box) : surface_(surface), saved_(surface.PenWidth()) {
     surface.SetPenStyle(LineStyle::Solid);
-    surface.SetPenWidth(box.BorderWidth * (surface.IsPrinter() ? kPrinterPenFactor : 1));
+    surface.SetPenWidth(surface.PenWidthFor(box.BorderWidth));
   }
   ~BorderPen() { surface_.SetPenWidth(saved_); }
   BorderPen(const BorderPen&) = delete;

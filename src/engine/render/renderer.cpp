@@ -10,7 +10,6 @@
 namespace tovami {
 namespace {
 
-constexpr int kPrinterPenFactor = 4;
 constexpr double kTwipsPerScreenPixel = 15;
 constexpr double kLargestSheetSide = 16384;  // device pixels: A3 at 200 % and a ratio of 2 is under 5000
 
@@ -48,11 +47,10 @@ void DrawSheet(Document& document, Surface& surface) {
   // The cells go by their own flags: deleting a box clears its cells' flags too.
   for (const BoxRecord& box : document.Boxes) DrawCells(document, box, surface);
 
-  const int penFactor = surface.IsPrinter() ? kPrinterPenFactor : 1;
   for (const LineRecord& line : document.Lines) {
     if (!line.InUse) continue;
     surface.SetPenStyle(line.PenStyle);
-    surface.SetPenWidth(line.PenWidth * penFactor);
+    surface.SetPenWidth(surface.PenWidthFor(line.PenWidth));
     surface.Line(line.X1, line.Y1, line.X2, line.Y2, line.Colour);
   }
 

@@ -32,6 +32,9 @@ const QList<qreal>& DashPattern(Qt::PenStyle style) {
   }
 }
 
+constexpr int kPrinterPenFactor = 4;
+constexpr int kWidestRecordPen = 1000;
+
 // The largest font size drawn, far beyond any cell; a damaged document may hold any number.
 constexpr double kLargestPointSize = 1000;
 
@@ -112,6 +115,10 @@ void Surface::Clear() {
 
 void Surface::SetPenWidth(int pixels) { penWidth_ = pixels; }
 
+int Surface::PenWidthFor(std::int32_t recordWidth) const {
+  return qBound(0, recordWidth, kWidestRecordPen) * (printer_ ? kPrinterPenFactor : 1);
+}
+
 void Surface::SetPenStyle(LineStyle style) {
   switch (style) {
     case LineStyle::Dash:
@@ -129,7 +136,8 @@ void Surface::SetPenStyle(LineStyle style) {
 }
 
 double Surface::PenDeviceWidth() const {
-  const double width = qMax(penWidth_, 1) * twipsPerPenPixel_ * toDevice_.m22();
+  const int pixels = qBound(1, penWidth_, kWidestRecordPen * kPrinterPenFactor);
+  const double width = pixels * twipsPerPenPixel_ * toDevice_.m22();
   return printer_ ? width : qMax(1.0, std::round(width));
 }
 
@@ -290,6 +298,7 @@ void Surface::SetFont(const TextRecord& record) {
   // and the printer the size itself.
   const double dotsPerInch = painter_.device()->logicalDpiY();
   drawingFont_ = FontOf(record, points * kTwipsPerInch / dotsPerInch);
+  drawingFontSet_ = false;
   const QFontMetricsF metrics(measuringFont_, &TwipDevice());
   ascent_ = metrics.ascent();
   lineHeight_ = MeasureText(measuringFont_, u"a").height();
@@ -297,7 +306,11 @@ void Surface::SetFont(const TextRecord& record) {
 
 void Surface::Print(double x, double y, QStringView text) {
   if (!Finite(x, y)) return;
-  painter_.setFont(drawingFont_);
+  if (!drawingFontSet_) {
+    // Setting a font costs the painter a lookup, so it is set only when it changes.
+    painter_.setFont(drawingFont_);
+    drawingFontSet_ = true;
+  }
   painter_.setPen(ColourOf(foreColour_));
   // Most texts are one line; they need no splitting.
   if (!text.contains(u'\n') && !text.contains(u'\r')) {

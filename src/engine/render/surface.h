@@ -62,6 +62,10 @@ class Surface {
 
   int PenWidth() const { return penWidth_; }
   void SetPenWidth(int pixels);
+  // The pen width that a record's width asks for here: as many pixels on the screen, four times as many on
+  // the printer, so that a width of 1 prints about a point thick. An absurd width from a damaged document
+  // is kept within what can be drawn.
+  int PenWidthFor(std::int32_t recordWidth) const;
   // Any style that is not a dash style draws solid.
   void SetPenStyle(LineStyle style);
   void SetFillStyle(FillStyle style) { fillStyle_ = style; }
@@ -127,6 +131,7 @@ class Surface {
   std::optional<FontState> fontState_;
   QFont measuringFont_;
   QFont drawingFont_;
+  bool drawingFontSet_ = false;  // on the painter
   double ascent_ = 0;
   double lineHeight_ = 0;
 };

@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "engine/render/box_styles.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sample_network.h"
 #include "engine/text/text_metrics.h"
@@ -260,6 +259,7 @@ TEST(Renderer, ADamagedDocumentStillDrawsWhatItCan) {
     BoxRecord broken = GreenBox();
     broken.Shape = BoxShape::Rounded;
     broken.Left = broken.Height = bad;
+    broken.BorderWidth = std::numeric_limits<std::int32_t>::min();
     for (TextRecord& cell : broken.Cells) cell.Top += 3000;  // below the picture looked at
     broken.Cell(1).Text = "山田";
     broken.Cell(1).FontSize = broken.Cell(2).Left = bad;
@@ -267,6 +267,10 @@ TEST(Renderer, ADamagedDocumentStillDrawsWhatItCan) {
     LineRecord line;
     line.InUse = true;
     line.X1 = line.Y2 = bad;
+    document.Lines.Add(line);
+    line.X1 = line.X2 = 30000;  // its pen of a thousand pixels is far right of the picture looked at
+    line.Y2 = 100;
+    line.PenWidth = std::numeric_limits<std::int32_t>::max();
     document.Lines.Add(line);
     TextRecord comment = Comment("上\n下");
     comment.Top = comment.FontSize = bad;
