@@ -139,6 +139,7 @@ void Workspace::Select(SelectionKind kind, int index, int cell) {
   Selected.Index = index;
   Selected.Cell = cell;
   Selected.Id = IdOf(kind, index);
+  Q_EMIT SelectionChanged();
 }
 
 void Workspace::SetCopySource(SelectionKind kind, int index) {

@@ -139,6 +139,8 @@ class Workspace : public QObject {
   void UndoChanged();
   // The selection and the group were let go of: hide their marks.
   void SelectionForgotten();
+  // Select() picked a record, the frame or nothing; the tool windows follow it or close.
+  void SelectionChanged();
   // Something went wrong that the user should hear of, in one short sentence.
   void Problem(const QString& message);
 
