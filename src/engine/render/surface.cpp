@@ -155,7 +155,8 @@ QPen Surface::Pen(Rgb colour) const {
 // pixels as many on each side as it can, one more right of or below it for an even width.
 Surface::Span Surface::PenSpan(double device) const {
   const int width = static_cast<int>(PenDeviceWidth());
-  const double start = std::floor(device) - (width - 1) / 2;
+  const int before = (width - 1) / 2;  // whole pixels
+  const double start = std::floor(device) - before;
   return {start, start + width};
 }
 

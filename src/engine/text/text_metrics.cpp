@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <array>
+
 namespace tovami {
 namespace {
 
@@ -13,12 +15,16 @@ constexpr int kLargestFittedSize = 15;
 // Faces that documents from Windows name, and the installed faces that stand in for them.
 void InstallSubstitutes() {
   static const bool installed = [] {
-    const std::pair<const char16_t*, const char*> substitutes[] = {
-        {u"ＭＳ Ｐゴシック", "Ume P Gothic"}, {u"ＭＳ ゴシック", "Ume Gothic"},
-        {u"ＭＳ Ｐ明朝", "Ume P Mincho"},     {u"ＭＳ 明朝", "Ume Mincho"},
-        {u"MS PGothic", "Ume P Gothic"},      {u"MS Gothic", "Ume Gothic"},
-        {u"MS PMincho", "Ume P Mincho"},      {u"MS Mincho", "Ume Mincho"},
-    };
+    const std::array<std::pair<const char16_t*, const char*>, 8> substitutes{{
+        {u"ＭＳ Ｐゴシック", "Ume P Gothic"},
+        {u"ＭＳ ゴシック", "Ume Gothic"},
+        {u"ＭＳ Ｐ明朝", "Ume P Mincho"},
+        {u"ＭＳ 明朝", "Ume Mincho"},
+        {u"MS PGothic", "Ume P Gothic"},
+        {u"MS Gothic", "Ume Gothic"},
+        {u"MS PMincho", "Ume P Mincho"},
+        {u"MS Mincho", "Ume Mincho"},
+    }};
     for (const auto& [windows, standIn] : substitutes)
       QFont::insertSubstitution(QString::fromUtf16(windows), standIn);
     return true;
