@@ -294,11 +294,12 @@ void Surface::SetFont(const TextRecord& record) {
   const double points =
       std::isfinite(record.FontSize) ? qBound(1.0, double{record.FontSize}, kLargestPointSize) : 1;
   measuringFont_ = FontOf(record, points);
-  // The painter turns points into its device's dots; scaled thus, a point becomes 20 units of user space,
-  // which are twips of the paper. The zoom is in the transform, so the sheet shows the size times the zoom
-  // and the printer the size itself.
-  const double dotsPerInch = painter_.device()->logicalDpiY();
-  drawingFont_ = FontOf(record, points * kTwipsPerInch / dotsPerInch);
+  // Text is drawn at the size that it takes on the device, without the transform from twips: glyphs
+  // rasterised large and scaled down lose their synthesised bold, and their underline thins away. A point is
+  // 20 twips of the paper, which the transform scales to the device, so the sheet shows the size times the
+  // zoom and the printer the size itself.
+  const double devicePixels = points * 20 * painter_.worldTransform().m22();
+  drawingFont_ = FontOf(record, devicePixels * 72 / painter_.device()->logicalDpiY());
   drawingFontSet_ = false;
   const QFontMetricsF metrics(measuringFont_, &TwipDevice());
   ascent_ = metrics.ascent();
@@ -313,16 +314,19 @@ void Surface::Print(double x, double y, QStringView text) {
     drawingFontSet_ = true;
   }
   painter_.setPen(ColourOf(foreColour_));
+  const QTransform toPaper = painter_.worldTransform();
+  painter_.setWorldTransform(QTransform());
   // Most texts are one line; they need no splitting.
   if (!text.contains(u'\n') && !text.contains(u'\r')) {
-    painter_.drawText(QPointF(x, y + ascent_), text.toString());
-    return;
+    painter_.drawText(toPaper.map(QPointF(x, y + ascent_)), text.toString());
+  } else {
+    double top = y;
+    for (const QString& line : TextLines(text)) {
+      if (!line.isEmpty()) painter_.drawText(toPaper.map(QPointF(x, top + ascent_)), line);
+      top += lineHeight_;
+    }
   }
-  double top = y;
-  for (const QString& line : TextLines(text)) {
-    if (!line.isEmpty()) painter_.drawText(QPointF(x, top + ascent_), line);
-    top += lineHeight_;
-  }
+  painter_.setWorldTransform(toPaper);
 }
 
 QSizeF Surface::TextSize(QStringView text) const { return MeasureText(measuringFont_, text); }

@@ -231,6 +231,35 @@ TEST(Renderer, PrintPutsTheTextsTopLeftAtThePositionAndLaterLinesBelowIt) {
   EXPECT_EQ(darker, 0);
 }
 
+// Glyphs drawn large and scaled down lose a synthesised bold and thin their underline away.
+TEST(Renderer, BoldAndUnderlinedTextsShowTheirStyleAtEveryZoom) {
+  const auto ink = [](const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+  };
+  for (const double zoom : {1.0, 2.0}) {
+    int plainInk = 0;
+    for (const bool styled : {false, true}) {
+      TextRecord text = CellFontTemplate();
+      text.Text = "鈴木悠真";
+      text.Left = 150;
+      text.Top = 150;
+      text.Bold = styled;
+      text.Underline = styled;
+      const QImage image = DrawOnScreen(
+          200, 80,
+          [&](Surface& surface) { surface.SetFont(text), surface.Print(text.Left, text.Top, text.Text); },
+          zoom);
+      if (!styled)
+        plainInk = ink(image);
+      else
+        EXPECT_GT(ink(image), plainInk * 5 / 4) << "zoom " << zoom;
+    }
+  }
+}
+
 TEST(Renderer, EmptyCellTextsDrawNothing) {
   Document document = EmptySheet();
   BoxRecord box = TwoCellBox(300, 300, 1500, 900, "", "");
