@@ -101,9 +101,9 @@ void CellEditor::SetText(const QString& text) {
 void CellEditor::Open(int box, int cell) {
   const Document& current = workspace_.Current();
   if (!current.Boxes.Contains(box) || cell < 1 || cell > kCellsPerBox) return;
-  Store();
+  // Storing the cell being left may renumber the boxes: hold the one asked for by its identity.
   const RunId id = current.Boxes(box).Id;
-  // Storing the cell left may have renumbered nothing, but it redrew: take the number afresh.
+  Store();
   const int number = workspace_.NumberOf(SelectionKind::Box, id);
   if (number == 0) return;
   open_ = true;

@@ -167,6 +167,19 @@ TEST_F(EditorTest, FollowsItsBoxByIdentityAndClosesWithoutWritingOnceItIsGone) {
     for (const TextRecord& item : box.Cells) EXPECT_NE(item.Text, "伊藤");
 }
 
+TEST_F(EditorTest, OpeningAnotherCellHoldsItsBoxThroughTheStoreOfTheCellLeft) {
+  // A box left deleted by a change that did not compact goes when the next change compacts.
+  Document document = EditorDocument();
+  document.Boxes(1).InUse = false;
+  workspace.Open(document, QString());
+  editor.Open(2, 1);
+  editor.SetText("変更");
+  editor.Open(3, 2);  // storing box 2 compacts: box 3 becomes box 2
+  EXPECT_EQ(Stored(1, 1).Text, "変更");
+  EXPECT_EQ(Edited(), (CellAddress{2, 2}));
+  EXPECT_EQ(editor.Text(), "3-2");
+}
+
 TEST_F(EditorTest, ShowsACellTextChangedElsewhereUnlessSomethingWasTyped) {
   editor.Open(2, 1);
   workspace.Change("文字の挿入", [](Document& document) { document.Boxes(2).Cell(1).Text = "TEL 2-1"; });
