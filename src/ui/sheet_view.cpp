@@ -265,6 +265,7 @@ void SheetView::HandleMouse(QMouseEvent* event) {
       if (input_) input_->Press(pointer);
       break;
     case QEvent::MouseMove:
+      if (event->buttons() == Qt::NoButton) ShowHandleCursor(twips);
       ScrollAtEdges(*event);
       if (input_) input_->Move(pointer);
       break;
@@ -277,9 +278,22 @@ void SheetView::HandleMouse(QMouseEvent* event) {
   event->accept();
 }
 
+void SheetView::ShowHandleCursor(QPointF twips) {
+  const auto handle = HandleAt(twips);
+  if (!handle) {
+    sheet_->unsetCursor();
+    return;
+  }
+  static constexpr Qt::CursorShape kResizeCursors[] = {
+      Qt::SizeVerCursor,   Qt::SizeVerCursor,   Qt::SizeHorCursor,   Qt::SizeHorCursor,
+      Qt::SizeBDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor, Qt::SizeFDiagCursor};
+  sheet_->setCursor(handle->LineEnd ? Qt::SizeAllCursor : kResizeCursors[handle->Number - 1]);
+}
+
 void SheetView::Step(QScrollBar& bar, double& carried, double twips) {
   carried += twips / kTwipsPerPixelAtFullSize;
-  const int whole = static_cast<int>(std::trunc(carried));
+  // The small allowance keeps steps of a third of a pixel from losing a pixel to rounding.
+  const int whole = static_cast<int>(std::trunc(carried + (carried > 0 ? 1e-6 : -1e-6)));
   if (whole == 0) return;
   carried -= whole;
   const int value = bar.value() + whole;

@@ -95,6 +95,8 @@ class SheetView : public QScrollArea {
   void Redraw();
   void HandleMouse(QMouseEvent* event);
   void ScrollAtEdges(const QMouseEvent& event);
+  // Over a handle the pointer shows the way in which it resizes.
+  void ShowHandleCursor(QPointF twips);
   // Moves a scroll bar by `twips` of the viewport, keeping the fraction for the next step; a step that would
   // pass the bar's end is not taken.
   void Step(QScrollBar& bar, double& carried, double twips);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,8 @@ class SheetGesturesTest : public testing::Test {
     AddBox(document, 4500, 1500, 1500, 900);
     document.Boxes(1).Cell(1).Text = "一";
     document.Boxes(2).Cell(1).Text = "二";
+    AddLine(document, 1500, 6000, 3000, 4500);  // pixels (100, 400) up to (200, 300)
+    AddPicture(document, 6000, 6000, 1500, 1500);
     workspace.Open(document, {});
     view.resize(1000, 800);
     view.show();
@@ -163,6 +166,52 @@ TEST_F(SheetGesturesTest, OpensTheCellEditorOnACellWithoutMovingTheBox) {
   EXPECT_EQ(popup.at(1).at(0).value<PopupMenu>(), PopupMenu::Box);
   QTest::mousePress(Paper(), Qt::RightButton, {}, {600, 600});
   EXPECT_EQ(popup.at(2).at(0).value<PopupMenu>(), PopupMenu::Paper);
+}
+
+TEST_F(SheetGesturesTest, MovesALineWithItsDirectionAndDragsOneOfItsEnds) {
+  Drag({150, 350}, {160, 380});
+  EXPECT_EQ(workspace.UndoTooltip(), "ﾗｲﾝ移動のやり直し");
+  const LineRecord& line = workspace.Current().Lines(1);
+  EXPECT_EQ((EditLine{line.X1, line.Y1, line.X2, line.Y2}), (EditLine{1650, 6450, 3150, 4950}));
+  EXPECT_FALSE(view.Marks().EditLineShown);
+  EXPECT_TRUE(view.Marks().LineHandles);
+
+  Drag({110, 430}, {90, 450});  // the first end's handle
+  EXPECT_EQ(workspace.UndoTooltip(), "ﾗｲﾝ変更のやり直し");
+  EXPECT_FLOAT_EQ(line.X1, 1350);
+  EXPECT_FLOAT_EQ(line.Y1, 6750);
+  EXPECT_FLOAT_EQ(line.X2, 3150);
+}
+
+TEST_F(SheetGesturesTest, AsksToScaleAPictureOnAnAltClickAndMovesItOtherwise) {
+  QSignalSpy scale(&view, &SheetView::PictureScaleRequested);
+  QSignalSpy hint(&view, &SheetView::Hint);
+  QTest::mouseClick(Paper(), Qt::LeftButton, Qt::AltModifier, {450, 450});
+  QTest::mousePress(Paper(), Qt::RightButton, Qt::AltModifier, {450, 450});
+  ASSERT_EQ(scale.count(), 2);
+  EXPECT_FLOAT_EQ(scale.at(0).at(1).toFloat(), 0.9F);
+  EXPECT_FLOAT_EQ(scale.at(1).at(1).toFloat(), 1.1F);
+  EXPECT_EQ(hint.count(), 1);
+  EXPECT_FALSE(workspace.CanUndo());
+
+  Drag({450, 450}, {460, 450});
+  EXPECT_EQ(workspace.UndoTooltip(), "画像移動のやり直し");
+  EXPECT_FLOAT_EQ(workspace.Current().Pictures(1).Left, 6150);
+}
+
+TEST_F(SheetGesturesTest, ScrollsNearTheViewportsEdgeAndStartsAtTheCornerAfterAZoom) {
+  workspace.SetZoom(2);
+  QCoreApplication::processEvents();  // the scroll area lays itself out
+  QScrollBar* down = view.verticalScrollBar();
+  ASSERT_TRUE(down->isVisible());
+  const QWidget* port = view.viewport();
+  for (int move = 0; move < 30; ++move)
+    QTest::mouseMove(Paper(), Paper()->mapFrom(port, QPoint(200, port->height() - 5)));
+  EXPECT_EQ(down->value(), 40);  // 20 twips of the screen per move at 200 %
+  QTest::mouseMove(Paper(), Paper()->mapFrom(port, QPoint(200, 300)));
+  EXPECT_EQ(down->value(), 40);
+  workspace.SetZoom(1);
+  EXPECT_EQ(down->value(), 0);
 }
 
 }  // namespace
