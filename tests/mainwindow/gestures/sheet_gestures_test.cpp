@@ -29,6 +29,7 @@ class SheetGesturesTest : public testing::Test {
     workspace.Open(document, {});
     view.resize(1000, 800);
     view.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
   }
 
   QWidget* Paper() { return view.Paper(); }
@@ -206,7 +207,7 @@ TEST_F(SheetGesturesTest, ScrollsNearTheViewportsEdgeAndStartsAtTheCornerAfterAZ
   ASSERT_TRUE(down->isVisible());
   const QWidget* port = view.viewport();
   for (int move = 0; move < 30; ++move)
-    QTest::mouseMove(Paper(), Paper()->mapFrom(port, QPoint(200, port->height() - 5)));
+    QTest::mouseMove(Paper(), Paper()->mapFrom(port, QPoint(200 + move % 2, port->height() - 5)));
   EXPECT_EQ(down->value(), 40);  // 20 twips of the screen per move at 200 %
   QTest::mouseMove(Paper(), Paper()->mapFrom(port, QPoint(200, 300)));
   EXPECT_EQ(down->value(), 40);
