@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -147,6 +148,26 @@ TEST_F(SheetGesturesTest, SwapsBoxContentsWithAnAltDragOntoAnotherBox) {
   EXPECT_FALSE(workspace.CanUndo());
   Drag({100, 145}, {400, 130}, Qt::AltModifier | Qt::ShiftModifier);
   EXPECT_EQ(workspace.UndoTooltip(), "箱移動のやり直し");
+}
+
+// Records the releases of ALT that reach it, as a menu bar would see them.
+class AltWatcher : public QWidget {
+ public:
+  int Releases = 0;
+
+ protected:
+  void keyReleaseEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Alt) ++Releases;
+  }
+};
+
+TEST_F(SheetGesturesTest, KeepsTheReleaseOfAltAfterAnAltDragFromTheMenuBar) {
+  AltWatcher watcher;
+  Drag({100, 145}, {400, 145}, Qt::AltModifier);
+  QTest::keyRelease(&watcher, Qt::Key_Alt);
+  EXPECT_EQ(watcher.Releases, 0);
+  QTest::keyRelease(&watcher, Qt::Key_Alt);  // a later ALT of the user's own
+  EXPECT_EQ(watcher.Releases, 1);
 }
 
 TEST_F(SheetGesturesTest, OpensTheCellEditorOnACellWithoutMovingTheBox) {
