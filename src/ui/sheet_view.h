@@ -1,7 +1,12 @@
-// The paper sheet 用紙 in its scrollable viewport 画面.
+// The paper sheet 用紙 in its scrollable grey viewport 画面, with the marks that show a selection over it.
 //
-// The sheet keeps the drawing of the last change as a picture and repaints it only when the document
-// changes. Positions on the sheet are twips of the paper, whatever the zoom.
+// The sheet keeps the drawing of the last change as a picture and draws it again only when the document
+// changes. The marks (the selection outline, the edit line, the handles, the group rectangle and its
+// members' outlines, the dotted drawing frame and the printer's page) are painted over that picture, so a
+// drag repaints marks only. Positions on the sheet are twips of the paper, whatever the zoom. Presses, moves
+// and releases go in paper twips to the SheetInput set with SetInput; the view itself knows no command.
+// Near the viewport's edges every move scrolls the view a little, and a move with the middle button alone
+// pans it.
 
 #pragma once
 
@@ -10,9 +15,14 @@
 #include <QRectF>
 #include <QScrollArea>
 
+#include <optional>
+
+#include "ui/sheet/sheet_marks.h"
+
 namespace tovami {
 
 class Workspace;
+class SheetInput;
 
 // The seven popup menus that a press on the sheet opens.
 enum class PopupMenu { Comment, Box, Group, Text, Line, Paper, Picture };
@@ -36,6 +46,31 @@ class SheetView : public QScrollArea {
   // Twips of the paper per pixel of the sheet widget: 15 at 100 %.
   double TwipsPerPixel() const;
 
+  // Who carries out the gestures; none leaves the sheet inert.
+  void SetInput(SheetInput* input) { input_ = input; }
+
+  // The marks; after changing them, UpdateMarks repaints them over the kept drawing.
+  SheetMarks& Marks() { return marks_; }
+  const SheetMarks& Marks() const { return marks_; }
+  void UpdateMarks();
+  // Hides the handles, the selection outline, the edit line and the group members' outlines; the group
+  // rectangle stays.
+  void HideSelectionMarks();
+  // Shows `outline` as the selection with its eight resize handles.
+  void ShowBoxHandles(const Outline& outline);
+  // Shows `line` as the edit line with its two end handles.
+  void ShowLineHandles(const EditLine& line);
+  // Outlines the printer's page of `twips` from the paper's top-left corner, for the rest of the run.
+  void ShowPrinterPage(const QSizeF& twips);
+
+  // A handle's side in twips of the paper: its screen size stays that of 90 twips at 100 %.
+  float HandleSide() const;
+  // The shown handle that holds `twips`, line ends before resize handles.
+  std::optional<HandleHit> HandleAt(QPointF twips) const;
+
+  // How often the document has been drawn, to show that a drag repaints marks only.
+  int DrawingsMade() const { return drawings_; }
+
  Q_SIGNALS:
   // Any press on the sheet; the hint line empties.
   void Pressed();
@@ -48,13 +83,33 @@ class SheetView : public QScrollArea {
   void CommentDoubleClicked();
   // The hint line shows `text`.
   void Hint(const QString& text);
+  // An ALT click on picture `picture` asks for its scale to be multiplied by `factor`.
+  void PictureScaleRequested(int picture, float factor);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class Sheet;
+  friend class Sheet;
   void Redraw();
+  void HandleMouse(QMouseEvent* event);
+  void ScrollAtEdges(const QMouseEvent& event);
+  // Over a handle the pointer shows the way in which it resizes.
+  void ShowHandleCursor(QPointF twips);
+  // Moves a scroll bar by `twips` of the viewport, keeping the fraction for the next step; a step that would
+  // pass the bar's end is not taken.
+  void Step(QScrollBar& bar, double& carried, double twips);
 
   Workspace& workspace_;
   Sheet* sheet_;
+  SheetInput* input_ = nullptr;
+  SheetMarks marks_;
+  float shownZoom_ = 0;
+  int drawings_ = 0;
+  QPointF lastPan_;
+  double carriedX_ = 0;
+  double carriedY_ = 0;
 };
 
 }  // namespace tovami

@@ -1,0 +1,218 @@
+#include "mainwindow/gestures/sheet_gestures.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "engine/model/workspace.h"
+#include "engine/sheet/hit_test.h"
+#include "mainwindow/gestures/gesture.h"
+#include "mainwindow/gestures/group_gestures.h"
+#include "mainwindow/gestures/handle_gestures.h"
+#include "mainwindow/gestures/move_gestures.h"
+#include "ui/sheet_view.h"
+
+namespace tovami {
+namespace {
+
+constexpr float kShrink = 0.9F;
+constexpr float kEnlarge = 1.1F;
+
+const char* const kPictureHint = "画像の 拡大/縮小 は「ALTｷｰ」を押しながら 右/左 ボタンクリック";
+
+}  // namespace
+
+// Some styles open the menu bar when ALT is pressed and released with nothing in between that they see.
+// After an ALT gesture the release of ALT is eaten here, before any menu bar sees it.
+class AltReleaseEater : public QObject {
+ public:
+  using QObject::QObject;
+  void Arm() {
+    if (armed_) return;
+    armed_ = true;
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyRelease && event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Alt && key->key() != Qt::Key_AltGr && key->key() != Qt::Key_Meta) return false;
+    if (event->type() == QEvent::KeyRelease) {
+      armed_ = false;
+      QCoreApplication::instance()->removeEventFilter(this);
+    }
+    return true;
+  }
+
+ private:
+  bool armed_ = false;
+};
+
+SheetGestures::SheetGestures(Workspace& workspace, SheetView& view)
+    : QObject(&view), workspace_(workspace), view_(view), altEater_(new AltReleaseEater(this)) {
+  view_.SetInput(this);
+}
+
+SheetGestures::~SheetGestures() { view_.SetInput(nullptr); }
+
+void SheetGestures::EatAltRelease() { altEater_->Arm(); }
+
+void SheetGestures::Press(const SheetPointer& pointer) {
+  // A press while a gesture runs (a second button) changes nothing; its release ends the gesture.
+  if (gesture_) return;
+  const bool alt = pointer.Modifiers == Qt::AltModifier;
+  if (alt) EatAltRelease();
+
+  // The handles lie over the sheet and take their own presses.
+  if (const auto handle = view_.HandleAt({pointer.X, pointer.Y})) {
+    if (pointer.Button == Qt::LeftButton && pointer.Modifiers == Qt::NoModifier)
+      gesture_ = std::make_unique<HandleDrag>(workspace_, view_, *handle);
+    return;
+  }
+
+  Q_EMIT view_.Pressed();
+  if (PressGroup(pointer)) return;
+  view_.HideSelectionMarks();
+  SelectAt(pointer.X, pointer.Y);
+  Q_EMIT view_.SelectionChanged();
+  if (pointer.Button == Qt::LeftButton) PressLeft(pointer, alt);
+  if (pointer.Button == Qt::RightButton) PressRight(pointer, alt);
+}
+
+bool SheetGestures::PressGroup(const SheetPointer& pointer) {
+  const auto& band = view_.Marks().Band;
+  if (!band) return false;
+  const bool inside = pointer.X >= band->Left && pointer.X <= band->Right() && pointer.Y >= band->Top &&
+                      pointer.Y <= band->Bottom();
+  if (!inside) {
+    // Only the shown group ends; its members stay listed for a later paste.
+    view_.Marks().Band.reset();
+    view_.HideSelectionMarks();
+    return true;
+  }
+  Selection& selected = workspace_.Selected;
+  selected.GrabX = pointer.X - band->Left;
+  selected.GrabY = pointer.Y - band->Top;
+  selected.PressX = pointer.X;
+  selected.PressY = pointer.Y;
+  if (pointer.Button == Qt::LeftButton) {
+    workspace_.Select(SelectionKind::Group, 0, selected.Cell);
+    gesture_ = std::make_unique<GroupDrag>(workspace_, view_);
+  } else {
+    Q_EMIT view_.PopupRequested(PopupMenu::Group, pointer.Global);
+  }
+  return true;
+}
+
+void SheetGestures::SelectAt(float x, float y) {
+  Selection& selected = workspace_.Selected;
+  workspace_.Select(SelectionKind::None, 0, selected.Cell);
+  selected.GrabX = 0;
+  selected.GrabY = 0;
+  selected.PressX = x;
+  selected.PressY = y;
+  const auto hit = HitTestObjects(workspace_.Current(), x, y);
+  if (!hit) return;
+  workspace_.Select(hit->Kind, hit->Index, hit->Kind == SelectionKind::Comment ? hit->Cell : selected.Cell);
+  selected.GrabX = hit->GrabX;
+  selected.GrabY = hit->GrabY;
+  SheetMarks& marks = view_.Marks();
+  marks.Shown = hit->Shown;
+  marks.BoxHandles = hit->BoxHandles;
+  if (hit->Line) {
+    marks.Line = hit->Line;
+    marks.EditLineShown = true;
+    marks.LineHandles = true;
+  }
+  view_.UpdateMarks();
+}
+
+void SheetGestures::ShowCell(int box, int cell) {
+  const TextRecord& record = workspace_.Current().Boxes(box).Cell(cell);
+  workspace_.Select(SelectionKind::Cell, box, cell);
+  view_.HideSelectionMarks();
+  view_.Marks().Shown = Outline{record.Left, record.Top, record.Width, record.Height};
+  view_.UpdateMarks();
+  Q_EMIT view_.CellEditRequested(box, cell);
+}
+
+void SheetGestures::PressLeft(const SheetPointer& pointer, bool alt) {
+  const Selection& selected = workspace_.Selected;
+  switch (selected.Kind) {
+    case SelectionKind::Picture:
+      Q_EMIT view_.Hint(kPictureHint);
+      if (alt)
+        Q_EMIT view_.PictureScaleRequested(selected.Index, kShrink);
+      else
+        gesture_ = std::make_unique<OutlineMove>(workspace_, view_);
+      break;
+    case SelectionKind::Box:
+      if (alt) {
+        gesture_ = std::make_unique<BoxSwap>(workspace_, view_);
+      } else if (const int cell = HitTestCells(workspace_.Current(), selected.Index, pointer.X, pointer.Y)) {
+        ShowCell(selected.Index, cell);
+      } else {
+        gesture_ = std::make_unique<OutlineMove>(workspace_, view_);
+      }
+      break;
+    case SelectionKind::Frame:
+    case SelectionKind::Comment:
+      gesture_ = std::make_unique<OutlineMove>(workspace_, view_);
+      break;
+    case SelectionKind::Line:
+      gesture_ = std::make_unique<LineMove>(workspace_, view_);
+      break;
+    default:
+      gesture_ = std::make_unique<RubberBand>(workspace_, view_, pointer.X, pointer.Y);
+      break;
+  }
+}
+
+void SheetGestures::PressRight(const SheetPointer& pointer, bool alt) {
+  const Selection& selected = workspace_.Selected;
+  switch (selected.Kind) {
+    case SelectionKind::Line:
+      Q_EMIT view_.PopupRequested(PopupMenu::Line, pointer.Global);
+      break;
+    case SelectionKind::Box:
+      if (const int cell = HitTestCells(workspace_.Current(), selected.Index, pointer.X, pointer.Y)) {
+        ShowCell(selected.Index, cell);
+        Q_EMIT view_.PopupRequested(PopupMenu::Text, pointer.Global);
+      } else {
+        Q_EMIT view_.PopupRequested(PopupMenu::Box, pointer.Global);
+      }
+      break;
+    case SelectionKind::Comment:
+      workspace_.SetCopySource(SelectionKind::Comment, selected.Index);
+      Q_EMIT view_.PopupRequested(PopupMenu::Comment, pointer.Global);
+      break;
+    case SelectionKind::Picture:
+      if (alt)
+        Q_EMIT view_.PictureScaleRequested(selected.Index, kEnlarge);
+      else
+        Q_EMIT view_.PopupRequested(PopupMenu::Picture, pointer.Global);
+      break;
+    case SelectionKind::Frame:
+      break;
+    default:
+      Q_EMIT view_.PopupRequested(PopupMenu::Paper, pointer.Global);
+      break;
+  }
+}
+
+void SheetGestures::Move(const SheetPointer& pointer) {
+  if (gesture_) gesture_->Move(pointer);
+}
+
+void SheetGestures::Release(const SheetPointer& pointer) {
+  if (!gesture_) {
+    // A release that ends no gesture hides the marks of a cell or a click on the frame or empty paper; the
+    // group rectangle stays.
+    if (workspace_.Selected.Kind == SelectionKind::Cell) view_.HideSelectionMarks();
+    return;
+  }
+  std::unique_ptr<Gesture> gesture = std::move(gesture_);
+  gesture->Release(pointer);
+}
+
+}  // namespace tovami
