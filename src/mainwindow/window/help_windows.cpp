@@ -61,6 +61,10 @@ const std::map<int, QString>& UsageText() {
   return text;
 }
 
+// A title and a close button, and nothing to minimise or maximise.
+constexpr Qt::WindowFlags kFixedWindow =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 void Paint(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, colour);
@@ -79,7 +83,7 @@ QStringList UsageLines() {
 UsageWindow::UsageWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("Form6");
   setWindowTitle("使用方法");
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(kFixedWindow);
   Paint(this, QColor(0xE0, 0xE0, 0xE0));
 
   auto* list = new QListWidget(this);
@@ -104,7 +108,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   const QString title = QStringLiteral("Tovami");
   setObjectName("Form9");
   setWindowTitle(title + "のﾊﾞｰｼﾞｮﾝ情報");
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(kFixedWindow);
   Paint(this, QColor(0xC0, 0xC0, 0xFF));
 
   auto* icon = new QLabel(this);
@@ -152,7 +156,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   layout->addLayout(top);
   layout->addWidget(line);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  // Wide enough for the window manager to show the whole caption beside its buttons.
+  const QSize fitting = layout->sizeHint();
+  setFixedSize(std::max(fitting.width(), fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 96),
+               fitting.height());
   ok->setFocus();
 }
 
