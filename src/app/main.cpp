@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QMainWindow>
-#include <QMessageBox>
 #include <QTranslator>
 
-#include "engine/file/document_file.h"
 #include "engine/model/workspace.h"
-#include "formats/files.h"
+#include "mainwindow/window/main_window.h"
+#include "mainwindow/window/printer_paper.h"
+#include "mainwindow/window/start_up.h"
+#include "mainwindow/window/toolbar_icons.h"
+#include "ui/prompts.h"
 #include "ui/sheet_view.h"
 
 namespace {
@@ -27,26 +28,25 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Tovami");
   QApplication::setApplicationVersion(TOVAMI_VERSION);
+  QApplication::setWindowIcon(tovami::ProgramIcon());
   LoadJapaneseTranslations(application);
 
-  tovami::Workspace workspace(QDir::tempPath());
-  QMainWindow window;
-  window.setObjectName("Form1");
-  window.setWindowTitle("Tovami");
-  window.setCentralWidget(new tovami::SheetView(workspace));
-  window.resize(900, 1000);
+  // The undo slot files go with the workspace; the work database with the main window.
+  const QString temporaryFolder = QDir::tempPath();
+  tovami::Workspace workspace(temporaryFolder);
+  workspace.Open(tovami::StartDocument(tovami::DefaultPrinterPaper()), QString());
+  workspace.WorkDatabasePath = tovami::NewWorkDatabasePath(temporaryFolder);
+
+  tovami::DialogPrompts prompts;
+  tovami::MainWindow window(workspace, prompts);
+  auto* sheet = new tovami::SheetView(workspace);
+  window.SetSheet(sheet);
+  QObject::connect(sheet, &tovami::SheetView::Pressed, &window, [&window] { window.SetHint(QString()); });
+  QObject::connect(sheet, &tovami::SheetView::Hint, &window, &tovami::MainWindow::SetHint);
+  window.PlaceOnScreen();
   window.show();
 
-  const QStringList arguments = QApplication::arguments().mid(1);
-  if (!arguments.isEmpty()) {
-    const QString path = arguments.join(' ').remove('"');
-    auto bytes = tovami::ReadWholeFile(path);
-    auto document = bytes ? tovami::DecodeDocument(*bytes, tovami::DocumentFileKind::Document)
-                          : tovami::Result<tovami::Document>(bytes.Error());
-    if (document)
-      workspace.Open(std::move(*document), path);
-    else
-      QMessageBox::warning(&window, "Tovami", path + "\n" + document.Error().Reason);
-  }
+  if (const QString path = tovami::CommandLinePath(QApplication::arguments().mid(1)); !path.isEmpty())
+    window.OpenFromPath(path);
   return QApplication::exec();
 }

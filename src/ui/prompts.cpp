@@ -4,9 +4,12 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSplitter>
+#include <QTreeView>
 
 namespace tovami {
 namespace {
@@ -26,6 +29,19 @@ QString AnyCase(const QString& filter) {
   return result + filter.mid(last);
 }
 
+// Qt's own file dialog opens small, cutting the places, the sizes and the dates; give them room.
+void ShowWhole(QFileDialog& dialog) {
+  dialog.resize(dialog.fontMetrics().averageCharWidth() * 110, dialog.fontMetrics().height() * 30);
+  if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+    details->header()->setStretchLastSection(false);
+    details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < details->header()->count(); ++column)
+      details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  if (auto* splitter = dialog.findChild<QSplitter*>("splitter"))
+    splitter->setSizes({dialog.fontMetrics().averageCharWidth() * 22, dialog.width()});
+}
+
 std::optional<QString> RunFileDialog(QWidget* parent, const QString& start, const QString& filter,
                                      QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, QString(), start, AnyCase(filter));
@@ -33,6 +49,7 @@ std::optional<QString> RunFileDialog(QWidget* parent, const QString& start, cons
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   if (!start.isEmpty()) dialog.selectFile(start);
+  ShowWhole(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }

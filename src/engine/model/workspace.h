@@ -121,6 +121,9 @@ class Workspace : public QObject {
   InsertTemplates Templates;
   std::array<QString, 5> Paths;
   QString& Path(RememberedPath which) { return Paths.at(static_cast<size_t>(which)); }
+  // Where the roster import keeps its work database for this run; the main window removes the file at the
+  // end. Empty when no temporary name could be made.
+  QString WorkDatabasePath;
   int CurrentPattern = 0;
   int NameListColumns = 2;
   PatternTable<QString> PatternTags;
