@@ -78,7 +78,9 @@ Prompts::Answer DialogPrompts::Ask(QWidget* parent, const QString& question, Cho
     return QMessageBox::No;
   };
   box.setDefaultButton(standard(preselected));
-  box.setEscapeButton(choices == Choices::YesNoCancel ? QMessageBox::Cancel : QMessageBox::No);
+  // Esc and the close box answer Cancel, never No: a closed question must not throw work away.
+  if (choices == Choices::YesNo) box.addButton(QMessageBox::Cancel)->hide();
+  box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;

@@ -22,7 +22,8 @@ class Prompts {
 
   // A message with an OK button.
   virtual void Tell(QWidget* parent, const QString& message) = 0;
-  // A question; `preselected` is the button that Enter presses.
+  // A question; `preselected` is the button that Enter presses. A question closed without an answer (Esc, the
+  // close box) answers Cancel, also when it offers only Yes and No.
   virtual Answer Ask(QWidget* parent, const QString& question, Choices choices, Answer preselected) = 0;
 
   // A file to read or write; nothing when the user cancels. `filter` is a Qt name filter such as

@@ -60,8 +60,15 @@ bool ConfirmSave(Workspace& workspace, Prompts& prompts, QWidget* parent) {
   if (!workspace.Modified()) return true;
   const auto answer = prompts.Ask(parent, QStringLiteral("現在編集中の連絡網を保存しますか?"),
                                   Prompts::Choices::YesNo, Prompts::Answer::Yes);
-  if (answer != Prompts::Answer::Yes) return true;
-  return SaveDocument(workspace, prompts, parent, SaveMode::AskName);
+  switch (answer) {
+    case Prompts::Answer::Yes:
+      return SaveDocument(workspace, prompts, parent, SaveMode::AskName);
+    case Prompts::Answer::No:
+      return true;
+    case Prompts::Answer::Cancel:  // the question was closed: nothing is thrown away
+      return false;
+  }
+  return false;
 }
 
 bool OpenDocumentFromPath(Workspace& workspace, Prompts& prompts, QWidget* parent, const QString& path) {

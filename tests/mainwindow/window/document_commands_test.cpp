@@ -156,6 +156,11 @@ TEST_F(DocumentCommandsTest, TheSaveQuestionGoesOnOnlyAfterNoOrASave) {
   EXPECT_FALSE(ConfirmSave(workspace, prompts, nullptr));
   EXPECT_TRUE(workspace.Modified());
 
+  // The question closed with Esc: the caller stops and nothing is lost.
+  prompts.Replies = {Answer::Cancel};
+  EXPECT_FALSE(ConfirmSave(workspace, prompts, nullptr));
+  EXPECT_TRUE(workspace.Modified());
+
   // No: the caller goes on and the changes may go.
   prompts.Replies = {Answer::No};
   EXPECT_TRUE(ConfirmSave(workspace, prompts, nullptr));
