@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QTranslator>
 
 #include "engine/model/workspace.h"
+#include "mainwindow/editor/cell_editor.h"
+#include "mainwindow/editor/cell_editor_commands.h"
+#include "mainwindow/gestures/sheet_gestures.h"
 #include "mainwindow/window/main_window.h"
 #include "mainwindow/window/printer_paper.h"
 #include "mainwindow/window/start_up.h"
@@ -41,8 +45,15 @@ int main(int argc, char** argv) {
   tovami::MainWindow window(workspace, prompts);
   auto* sheet = new tovami::SheetView(workspace);
   window.SetSheet(sheet);
+  tovami::SheetGestures gestures(workspace, *sheet);
+  auto* editor = new tovami::CellEditor(workspace, *sheet);
+  tovami::ConnectCellEditorCommands(window, *editor, workspace, prompts);
+
   QObject::connect(sheet, &tovami::SheetView::Pressed, &window, [&window] { window.SetHint(QString()); });
   QObject::connect(sheet, &tovami::SheetView::Hint, &window, &tovami::MainWindow::SetHint);
+  QObject::connect(editor, &tovami::CellEditor::Hint, &window, &tovami::MainWindow::SetHint);
+  QObject::connect(sheet, &tovami::SheetView::PopupRequested, &window,
+                   [&window](tovami::PopupMenu menu, QPoint at) { window.Popup(menu)->exec(at); });
   window.PlaceOnScreen();
   window.show();
 
