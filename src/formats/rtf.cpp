@@ -559,10 +559,15 @@ QByteArray WriteRtf(const RichText& text) {
     for (const RichTextRun& run : paragraph.Runs) {
       const RichTextStyle& style = run.Style;
       const QString face = style.FontName.isEmpty() ? QStringLiteral("ＭＳ Ｐゴシック") : style.FontName;
-      out += "{\\f" + QByteArray::number(faces.indexOf(face));
-      out += "\\fs" + QByteArray::number(qMax(1, static_cast<int>(std::lround(style.PointSize * 2))));
+      const QByteArray font = QByteArray::number(faces.indexOf(face));
+      const QByteArray size = QByteArray::number(qMax(1, static_cast<int>(std::lround(style.PointSize * 2))));
+      out += "{\\f" + font + "\\fs" + size;
       if (style.Bold) out += "\\b";
       if (style.Italic) out += "\\i";
+      // The same face, size and styles for the East Asian characters, which readers keep apart.
+      out += "\\dbch\\af" + font + "\\afs" + size;
+      if (style.Bold) out += "\\ab";
+      if (style.Italic) out += "\\ai";
       if (style.Underline) out += "\\ul";
       if (style.Strikethrough) out += "\\strike";
       if (style.Colour.isValid()) {
