@@ -1,0 +1,59 @@
+// 直線の座標: the two end points of the selected line typed in millimetres, to place a line exactly or to
+// straighten one that the mouse left crooked.
+//
+// Modeless. Each activation reloads the boxes from the line that the selection names, the left end first;
+// OK writes them back into whatever line is selected by then. 元に戻す puts back the values shown at the
+// first activation, without an undo step. A selection of anything other than a line closes the dialog.
+
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tovami {
+
+class Prompts;
+class Workspace;
+
+class LineCoordinatesDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  LineCoordinatesDialog(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
+
+  // Fills the boxes from the selected line, as each activation does. Without a selected line the boxes
+  // stay as they are.
+  void Formset();
+
+ Q_SIGNALS:
+  // Line `number` has new end points: the sheet moves its edit line and end handles onto them.
+  void LineMoved(int number);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  int SelectedLine() const;
+  bool CheckCoordinate(int index);
+  void Accept();
+  void Restore();
+  void Write(const std::array<double, 4>& millimetres, bool withUndo);
+
+  Workspace& workspace_;
+  Prompts& prompts_;
+  int limitX_ = 0;
+  int limitY_ = 0;
+  std::array<QString, 4> startTexts_;
+  bool startTextsTaken_ = false;
+
+  std::array<QLineEdit*, 4> texts_{};  // Text1(1) to Text1(4): X1, X2, Y1, Y2
+  QLabel* limitXLabel_ = nullptr;
+  QLabel* limitYLabel_ = nullptr;
+};
+
+}  // namespace tovami

@@ -1,0 +1,144 @@
+#include "formats/rtf.h"
+
+#include <gtest/gtest.h>
+
+#include "formats/shift_jis.h"
+#include "support/printers.h"
+#include "support/samples.h"
+
+namespace tovami {
+
+void PrintTo(const RichTextStyle& style, std::ostream* out) {
+  *out << style.FontName.toStdString() << ' ' << style.PointSize << (style.Bold ? " b" : "")
+       << (style.Italic ? " i" : "") << (style.Underline ? " u" : "") << (style.Strikethrough ? " s" : "")
+       << ' ' << (style.Colour.isValid() ? style.Colour.name().toStdString() : "auto");
+}
+
+void PrintTo(const RichText& text, std::ostream* out) {
+  for (const RichTextParagraph& paragraph : text.Paragraphs) {
+    *out << "\n[" << static_cast<int>(paragraph.Alignment) << "]";
+    for (const RichTextRun& run : paragraph.Runs) {
+      *out << " <" << run.Text.toStdString() << "|";
+      PrintTo(run.Style, out);
+      *out << ">";
+    }
+  }
+}
+
+namespace {
+
+RichText Read(const QByteArray& bytes) {
+  const auto text = ReadRtf(bytes);
+  EXPECT_TRUE(text) << bytes.toStdString();
+  return text ? *text : RichText{};
+}
+
+QString Plain(const QByteArray& bytes) { return Read(bytes).PlainText("|"); }
+
+TEST(RtfReader, DecodesShiftJisPairsInTheFontsCharacterSet) {
+  // 表 is 95 5C: its trail byte is a backslash, written as a hex pair or escaped as a symbol. ＭＳ Ｐゴシック
+  // stands in the font table as Shift-JIS pairs.
+  const QByteArray file =
+      "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fnil\\fcharset128 "
+      "\\'82\\'6c\\'82\\'72 \\'82\\'6f\\'83\\'53\\'83\\'56\\'83\\'62\\'83\\'4e;}"
+      "{\\f1\\fswiss\\fcharset0 Arial;}}"
+      "\\f0\\fs20 \\'95\\'5c\\'8e\\'a6\\'95\\\\ \\'83\\'7d\\f1 \\'e9}";
+  const RichText text = Read(file);
+  ASSERT_EQ(text.Paragraphs.size(), 1U);
+  const auto& runs = text.Paragraphs[0].Runs;
+  ASSERT_EQ(runs.size(), 2U);
+  EXPECT_EQ(runs[0].Text, "表示表 マ");
+  EXPECT_EQ(runs[0].Style.FontName, "ＭＳ Ｐゴシック");
+  EXPECT_EQ(runs[0].Style.PointSize, 10);
+  EXPECT_EQ(runs[1].Text, "é");  // Windows-1252 in a western font
+  EXPECT_EQ(runs[1].Style.FontName, "Arial");
+
+  // Raw Shift-JIS bytes count as well, and \ansicpg gives the code page of fonts without a character set.
+  EXPECT_EQ(Plain("{\\rtf1{\\fonttbl{\\f0\\fcharset128 x;}}\\f0 " + EncodeShiftJis(u"山田") + "}"), "山田");
+  EXPECT_EQ(Plain("{\\rtf1\\ansicpg932{\\fonttbl{\\f0 x;}}\\f0 \\'8e\\'52}"), "山");
+}
+
+TEST(RtfReader, DecodesUnicodeEscapesAndPassesOverTheirSubstitutes) {
+  struct Case {
+    QByteArray File;
+    QString Text;
+  } cases[] = {
+      {"{\\rtf1 \\u12354?\\u12356?}", "あい"},
+      // \uc changes mid-text, and a group's closing brace gives the outer count back.
+      {"{\\rtf1\\uc2 \\u12354\\'82\\'a0{\\uc1\\u12356\\'82}\\u12358\\'82\\'a4x}", "あいうx"},
+      {"{\\rtf1\\uc0 \\u12354 y}", "あy"},
+      // A control word counts as one substitute character; a brace ends the substitute.
+      {"{\\rtf1\\uc1 \\u12354\\tab z{\\u12356}?}", "あzい?"},
+      // 𠮷 is the pair D842 DFB7, written signed or unsigned.
+      {"{\\rtf1\\uc1 \\u-10174?\\u-8265?\\u55362?\\u57271?}", "𠮷𠮷"},
+  };
+  for (const Case& test : cases) EXPECT_EQ(Plain(test.File), test.Text) << test.File.toStdString();
+}
+
+TEST(RtfReader, PassesOverWhatIsNotText) {
+  const QByteArray file =
+      "{\\rtf1{\\*\\generator Writer;}{\\info{\\title 題}}{\\stylesheet{\\s0 Normal;}}"
+      "{\\*\\listtable{\\list{\\listlevel{\\leveltext \\'01;}}}}"
+      "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt \\u35211?\\u12427?}}"
+      "{\\pict\\pngblip 89504e47}\\bin3 {}}\\v hidden\\v0 !}";
+  EXPECT_EQ(Plain(file), "見る!");
+}
+
+TEST(RtfReader, KeepsStylesColoursParagraphsAndAlignment) {
+  const QByteArray file =
+      "{\\rtf1\\ansi{\\fonttbl\\f0\\froman Times;\\f1\\fmodern Courier;}"
+      "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}"
+      "\\pard\\qc\\f0\\fs24 a{\\b\\i b}{\\ul\\strike\\cf1 c}\\ulnone\\par"
+      "\\pard\\f1\\fs36\\cf2 d\\b0\\line e\\plain f\\par}";
+  const RichText text = Read(file);
+  ASSERT_EQ(text.Paragraphs.size(), 3U);
+  EXPECT_EQ(text.Paragraphs[0].Alignment, RichTextAlignment::Centre);
+  EXPECT_EQ(text.Paragraphs[1].Alignment, RichTextAlignment::Left);
+  const auto& first = text.Paragraphs[0].Runs;
+  ASSERT_EQ(first.size(), 3U);
+  EXPECT_EQ(first[0].Style, (RichTextStyle{"Times", 12, false, false, false, false, QColor()}));
+  EXPECT_EQ(first[1].Style, (RichTextStyle{"Times", 12, true, true, false, false, QColor()}));
+  EXPECT_EQ(first[2].Style, (RichTextStyle{"Times", 12, false, false, true, true, QColor(255, 0, 0)}));
+  const auto& second = text.Paragraphs[1].Runs;
+  ASSERT_EQ(second.size(), 1U);
+  EXPECT_EQ(second[0].Style, (RichTextStyle{"Courier", 18, false, false, false, false, QColor(0, 0, 128)}));
+  EXPECT_EQ(text.Paragraphs[2].Runs[0].Text, "e");
+  EXPECT_EQ(text.Paragraphs[2].Runs[1].Style, (RichTextStyle{"Times", 12}));  // \plain: the default font
+}
+
+TEST(RtfReader, RefusesWhatIsNotRtfAndReadsWhatADamagedFileHolds) {
+  EXPECT_FALSE(ReadRtf("山田,090"));
+  EXPECT_FALSE(ReadRtf(""));
+  EXPECT_EQ(Plain("  {\\rtf1 abc\\'8"), "abc");
+  EXPECT_EQ(Plain("{\\rtf1 a}}}b{"), "ab");
+}
+
+TEST(RtfWriter, WritesAsciiThatReadsBackTheSame) {
+  RichText text;
+  RichTextStyle gothic{"ＭＳ Ｐゴシック", 10.5, true, false, true, false, QColor(0, 128, 255)};
+  RichTextStyle mincho{"ＭＳ 明朝", 14, false, true, false, true, QColor(0, 0, 0)};
+  text.Paragraphs.push_back(
+      {{{"連絡網 {\\} ｱｲｳ ①", gothic}, {"𠮷田\té", mincho}}, RichTextAlignment::Centre});
+  text.Paragraphs.push_back({});
+  text.Paragraphs.push_back({{{"090-1234", mincho}}, RichTextAlignment::Right});
+
+  const QByteArray written = WriteRtf(text);
+  for (const char byte : written) ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << written.toStdString();
+  EXPECT_EQ(Read(written), text);
+  // Readers that know no Unicode show the Shift-JIS substitute.
+  EXPECT_TRUE(written.contains("\\u-28637\\'98\\'41")) << written.toStdString();
+}
+
+TEST(RtfReader, ReadsWhatLibreOfficeWrites) {
+  const RichText text = Read(FileBytes(SamplePath("comments/libreoffice.rtf")));
+  ASSERT_EQ(text.Paragraphs.size(), 2U);
+  EXPECT_EQ(text.PlainText(), "山田 太郎　090-1234-5678\r\n𠮷野家の表");
+  const RichTextRun& run = text.Paragraphs[0].Runs.front();
+  EXPECT_EQ(run.Style.FontName, "ＭＳ Ｐゴシック");
+  EXPECT_EQ(run.Style.PointSize, 14);
+  EXPECT_TRUE(run.Style.Bold);
+  EXPECT_EQ(run.Style.Colour, QColor(0xC9, 0x21, 0x1E));
+}
+
+}  // namespace
+}  // namespace tovami
