@@ -19,7 +19,8 @@ namespace tovami {
 
 using DrawStyle = void (*)(float, float, float, float, Surface&, const BoxRecord&);
 
-// One sample picture: the working style drawn in one shape on white.
+// One sample picture: the working style drawn in one shape on white. The drawing is kept as a picture, as
+// the surface draws on a device of its own.
 class StyleSample : public QWidget {
  public:
   StyleSample(DrawStyle draw, QWidget* parent = nullptr) : QWidget(parent), draw_(draw) {
@@ -27,21 +28,28 @@ class StyleSample : public QWidget {
   }
 
   void Show(const BoxRecord& box) {
-    box_ = box;
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QImage(size() * ratio, QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
+    QPainter painter(&picture_);
+    Surface surface = Surface::ForScreen(painter, 1.0);
+    surface.Clear();
+    draw_(220, 150, 735, 495, surface, box);
+    painter.end();
     update();
   }
+
+  const QImage& Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
-    Surface surface = Surface::ForScreen(painter, 1.0);
-    surface.Clear();
-    draw_(220, 150, 735, 495, surface, box_);
+    painter.drawImage(QPoint(0, 0), picture_);
   }
 
  private:
   DrawStyle draw_;
-  BoxRecord box_;
+  QImage picture_;
 };
 
 namespace {

@@ -4,7 +4,7 @@ namespace tovami {
 
 BoxToolDialog::BoxToolDialog(Workspace& workspace, Prompts& prompts, QWidget* parent)
     : QDialog(parent), workspace_(workspace), prompts_(prompts) {
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(false);
   connect(&workspace_, &Workspace::SelectionChanged, this, &BoxToolDialog::FollowSelection);
   // An undo, an open or a delete elsewhere may take the shown box away.

@@ -56,7 +56,9 @@ PartitionDialog::PartitionDialog(Workspace& workspace, Prompts& prompts, QWidget
 
   list_ = new QListWidget;
   list_->setObjectName(QStringLiteral("LPattern"));
-  list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("登録10： 縦4横2")) + 36);
+  const QFontMetrics metrics = list_->fontMetrics();
+  const QRect widest = metrics.boundingRect(QStringLiteral("登録10： 縦4横2"));
+  list_->setFixedWidth(widest.width() + 2 * list_->frameWidth() + 24);
 
   box_ = new MiniBox;
   box_->SetEditor(&editor_);
@@ -126,7 +128,13 @@ void PartitionDialog::Formset() {
   {
     const QSignalBlocker quiet(list_);
     list_->clear();
-    for (const PatternListEntry& entry : editor_.PatternList) list_->addItem(entry.Text);
+    // Japanese glyphs may come from a fallback face taller than the list's own font.
+    const int rowHeight = qMax(list_->fontMetrics().height(),
+                               list_->fontMetrics().boundingRect(QStringLiteral("登録定型縦横")).height()) + 4;
+    for (const PatternListEntry& entry : editor_.PatternList) {
+      auto* item = new QListWidgetItem(entry.Text, list_);
+      item->setSizeHint(QSize(0, rowHeight));
+    }
     list_->setCurrentRow(-1);
   }
   int row = pattern - 1;
