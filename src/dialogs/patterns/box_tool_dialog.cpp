@@ -1,0 +1,38 @@
+#include "dialogs/patterns/box_tool_dialog.h"
+
+namespace tovami {
+
+BoxToolDialog::BoxToolDialog(Workspace& workspace, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), workspace_(workspace), prompts_(prompts) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(false);
+  connect(&workspace_, &Workspace::SelectionChanged, this, &BoxToolDialog::FollowSelection);
+  // An undo, an open or a delete elsewhere may take the shown box away.
+  const auto closeWhenGone = [this] {
+    if (isVisible() && target_.IsOneBox() && target_.Number(workspace_) == 0) close();
+  };
+  connect(&workspace_, &Workspace::DocumentChanged, this, closeWhenGone);
+  connect(&workspace_, &Workspace::SelectionForgotten, this, closeWhenGone);
+}
+
+bool BoxToolDialog::TargetStillThere() {
+  if (!target_.IsOneBox() || target_.Number(workspace_) != 0) return true;
+  close();
+  return false;
+}
+
+void BoxToolDialog::FollowSelection() {
+  if (!isVisible()) return;
+  switch (FitOfSelection(workspace_.Selected)) {
+    case SelectionFit::Reload:
+      Formset();
+      break;
+    case SelectionFit::Keep:
+      break;
+    case SelectionFit::Close:
+      close();
+      break;
+  }
+}
+
+}  // namespace tovami
