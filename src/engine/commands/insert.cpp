@@ -37,8 +37,8 @@ QImage FlattenOntoWhite(const QImage& image) {
 
 }  // namespace
 
-void InitBoxFromTemplate(const DocumentHeader& header, const BoxRecord& templateBox, BoxRecord& box, int number,
-                         float x, float y) {
+void InitBoxFromTemplate(const DocumentHeader& header, const BoxRecord& templateBox, BoxRecord& box,
+                         int number, float x, float y) {
   box.Kind = "B";
   box.InUse = true;
   box.Index = static_cast<std::int16_t>(number);

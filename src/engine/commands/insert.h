@@ -18,8 +18,8 @@ class Workspace;
 // its top-left corner at (x, y): the outline style, colours, border width, size and pattern of the template,
 // and the cells of the pattern with their content at the offsets from the box's corner that they had in the
 // template. Row and place in the row are 0, so the box's reading order follows from its position alone.
-void InitBoxFromTemplate(const DocumentHeader& header, const BoxRecord& templateBox, BoxRecord& box, int number,
-                         float x, float y);
+void InitBoxFromTemplate(const DocumentHeader& header, const BoxRecord& templateBox, BoxRecord& box,
+                         int number, float x, float y);
 
 // Fills `line`, numbered `number`, from `templateLine` starting at (x, y): the template's pen, running to the
 // right and downwards by the template's horizontal and vertical extent whatever its direction; a template

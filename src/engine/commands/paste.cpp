@@ -8,9 +8,7 @@ namespace tovami {
 namespace {
 
 // A comment's lines end with CR LF, whatever the clipboard used.
-QString WithWindowsLineEnds(const QString& text) {
-  return TextLines(text).join("\r\n");
-}
+QString WithWindowsLineEnds(const QString& text) { return TextLines(text).join("\r\n"); }
 
 void CopyCommentContent(const TextRecord& source, TextRecord& target) {
   target.Width = source.Width;
@@ -89,7 +87,9 @@ bool PasteComment(Workspace& workspace, const QString& clipboardText) {
   return true;
 }
 
-bool PastePicture(Workspace& workspace, const QImage& image) { return AddPicture(workspace, image, "画像貼付"); }
+bool PastePicture(Workspace& workspace, const QImage& image) {
+  return AddPicture(workspace, image, "画像貼付");
+}
 
 bool PasteGroup(Workspace& workspace) {
   const std::vector<GroupMember> members = workspace.Group;

@@ -39,7 +39,8 @@ class CommandsTest : public testing::Test {
     box.Row = 2;
     box.PositionInRow = 1;
     LayoutBoxCells(header, box);
-    for (int item = 1; item <= kCellsPerBox; ++item) box.Cell(item).Text = QString("%1-%2").arg(number).arg(item);
+    for (int item = 1; item <= kCellsPerBox; ++item)
+      box.Cell(item).Text = QString("%1-%2").arg(number).arg(item);
     return box;
   }
 

@@ -1,6 +1,7 @@
+#include "engine/commands/optimise_font_sizes.h"
+
 #include "commands_fixture.h"
 #include "engine/boxes/cell_addressing.h"
-#include "engine/commands/optimise_font_sizes.h"
 
 namespace tovami {
 namespace {
