@@ -29,6 +29,7 @@ struct Device {
   double ScaleY = 1;
   // A lead byte of CP932 that arrived alone, waiting for its trail byte.
   QByteArray PendingText;
+  QPointF PendingAt;
 
   QPointF Map(wmfD_Coord point) const {
     return {(point.x - Bounds.TL.x) * ScaleX, (point.y - Bounds.TL.y) * ScaleY};
@@ -292,35 +293,52 @@ void BmpDraw(wmfAPI* api, wmfBMP_Draw_t* draw) {
   device.Painter->drawImage(QRectF(at, size), image, crop);
 }
 
-void DrawText(wmfAPI* api, wmfDrawText_t* text) {
-  Device& device = DeviceOf(api);
-  QByteArray bytes = device.PendingText + QByteArray(text->str);
-  device.PendingText.clear();
-  // Some writers send a double-byte character one byte at a time: keep a lone lead byte for the next call.
-  int leads = 0;
-  for (const char byte : bytes) leads = IsLeadByte(static_cast<unsigned char>(byte)) && leads == 0 ? 1 : 0;
-  if (leads == 1 && !bytes.isEmpty()) {
-    device.PendingText = bytes.right(1);
-    bytes.chop(1);
-    if (bytes.isEmpty()) return;
-  }
-  const QString decoded = DecodeShiftJis(bytes);
+// Draws `text` from `at` (pixels) on the baseline; returns where the next character would start.
+QPointF DrawString(Device& device, wmfDrawText_t* text, QPointF at, const QString& decoded) {
   const wmfFont* font = WMF_DC_FONT(text->dc);
   const QFont qfont = FontOf(font, std::abs(text->font_height * device.ScaleY));
+  const QFontMetricsF metrics(qfont);
+  const double advance = metrics.horizontalAdvance(decoded);
 
   QPainter& painter = *device.Painter;
   painter.save();
   painter.setFont(qfont);
   painter.setPen(ColourOf(WMF_DC_TEXTCOLOR(text->dc)));
-  painter.translate(device.Map(text->pt));
+  painter.translate(at);
   painter.rotate(-WMF_TEXT_ANGLE(font) * 180 / M_PI);
-  if (WMF_DC_OPAQUE(text->dc)) {
-    const QFontMetricsF metrics(qfont);
-    painter.fillRect(QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(decoded), metrics.height()),
+  if (WMF_DC_OPAQUE(text->dc))
+    painter.fillRect(QRectF(0, -metrics.ascent(), advance, metrics.height()),
                      ColourOf(WMF_DC_BACKGROUND(text->dc)));
-  }
   painter.drawText(QPointF(0, 0), decoded);
+  const QPointF end = painter.transform().map(QPointF(advance, 0));
   painter.restore();
+  return end;
+}
+
+void DrawText(wmfAPI* api, wmfDrawText_t* text) {
+  Device& device = DeviceOf(api);
+  QByteArray bytes(text->str);
+  // Some writers send a double-byte character one byte at a time, each at its own place: the lead byte
+  // waits for its trail byte, and the character is drawn where the lead byte stood.
+  if (!device.PendingText.isEmpty() && !bytes.isEmpty()) {
+    DrawString(device, text, device.PendingAt, DecodeShiftJis(device.PendingText + bytes.left(1)));
+    bytes.remove(0, 1);
+  }
+  device.PendingText.clear();
+  int unpaired = 0;
+  for (const char byte : bytes)
+    unpaired = IsLeadByte(static_cast<unsigned char>(byte)) && unpaired == 0 ? 1 : 0;
+  QByteArray lead;
+  if (unpaired == 1) {
+    lead = bytes.right(1);
+    bytes.chop(1);
+  }
+  const QPointF end = bytes.isEmpty() ? device.Map(text->pt)
+                                      : DrawString(device, text, device.Map(text->pt), DecodeShiftJis(bytes));
+  if (!lead.isEmpty()) {
+    device.PendingText = lead;
+    device.PendingAt = end;
+  }
 }
 
 void UserData(wmfAPI* /*api*/, wmfUserData_t* /*data*/) {}

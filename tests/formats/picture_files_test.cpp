@@ -83,6 +83,46 @@ TEST(PictureFiles, JapaneseMetafilesComeOutWithTheirText) {
   }
 }
 
+// The Japanese sample with its text replaced by TextOut records of `texts` (CP932 bytes at x, on y = 100).
+QByteArray WmfWithTexts(const QList<std::pair<QByteArray, int>>& texts) {
+  QByteArray wmf = FileBytes(SamplePath("pictures/japanese-text.wmf")).left(0x7C);  // up to its TextOut
+  for (const auto& [bytes, x] : texts) {
+    QByteArray string = bytes;
+    if (string.size() % 2 != 0) string += '\0';
+    QByteArray record(8, '\0');
+    qToLittleEndian<quint32>(static_cast<quint32>(3 + 1 + string.size() / 2 + 2), record.data());
+    qToLittleEndian<quint16>(0x0521, record.data() + 4);
+    qToLittleEndian<quint16>(static_cast<quint16>(bytes.size()), record.data() + 6);
+    record += string;
+    QByteArray place(4, '\0');
+    qToLittleEndian<qint16>(100, place.data());
+    qToLittleEndian<qint16>(static_cast<qint16>(x), place.data() + 2);
+    wmf += record + place;
+  }
+  wmf += QByteArray::fromHex("030000000000");
+  qToLittleEndian<quint32>(static_cast<quint32>((wmf.size() - 22) / 2), wmf.data() + 28);
+  return wmf;
+}
+
+TEST(PictureFiles, ACharacterSentByteByByteIsDrawnWhole) {
+  // 連絡網 in CP932, in one record, and one byte a record with each lead byte where its character starts.
+  const QByteArray text = QByteArray::fromHex("9841978d96d4");
+  QList<std::pair<QByteArray, int>> bytes;
+  for (int i = 0; i < text.size(); ++i) bytes.append({text.mid(i, 1), 100 + i * 150});
+  const Result<QImage> whole = DrawMetafileBytes(WmfWithTexts({{text, 100}}));
+  const Result<QImage> split = DrawMetafileBytes(WmfWithTexts(bytes));
+  ASSERT_TRUE(whole) << whole.Error().Reason.toStdString();
+  ASSERT_TRUE(split) << split.Error().Reason.toStdString();
+  ASSERT_GT(InkedShare(*whole), 0.03);
+  ASSERT_EQ(whole->size(), split->size());
+  qint64 differing = 0;
+  for (int y = 0; y < whole->height(); ++y)
+    for (int x = 0; x < whole->width(); ++x)
+      if (std::abs(qGray(whole->pixel(x, y)) - qGray(split->pixel(x, y))) > 64) ++differing;
+  // Whole characters at their lead bytes' places; the advances differ by a fraction of a pixel.
+  EXPECT_LT(double(differing) / (qint64{whole->width()} * whole->height()), 0.03);
+}
+
 TEST(PictureFiles, DamagedOrUnknownFilesGiveAReason) {
   QTemporaryDir folder;
   const QByteArray wmf = FileBytes(SamplePath("pictures/japanese-text.wmf"));
@@ -125,6 +165,19 @@ TEST(PictureFiles, AReaderThatTakesTooLongIsStopped) {
   EXPECT_LT(clock.elapsed(), 5000);
 }
 
+TEST(PictureFiles, TheReaderRunsInLimitedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit allows";
+#endif
+  QTemporaryDir folder;
+  const QString telling = folder.filePath("telling-reader");
+  Write(telling, "#!/bin/sh\nulimit -v >&2\nexit 1\n");
+  QFile::setPermissions(telling, QFile::ReadOwner | QFile::ExeOwner);
+  const Result<QImage> picture = DrawMetafileBytes("x", {.Program = telling, .MemoryLimitBytes = 512 << 20});
+  ASSERT_FALSE(picture);
+  EXPECT_EQ(picture.Error().Reason, "524288");  // KiB
+}
+
 TEST(PictureFiles, AnIconGivesItsLargestFrame) {
   QTemporaryDir folder;
   const QString path = folder.filePath("Logo.ICO");  // endings match in any letter case
@@ -148,6 +201,15 @@ TEST(PictureFiles, BitmapsAndPhotographsInAnyLetterCase) {
     ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
     EXPECT_EQ(picture->size(), source.size());
   }
+  // A photograph taken on its side comes out upright.
+  const QString turned = folder.filePath("turned.jpg");
+  QImageWriter writer(turned, "jpeg");
+  writer.setTransformation(QImageIOHandler::TransformationRotate90);
+  ASSERT_TRUE(writer.write(source));
+  const Result<QImage> upright = ReadPictureFile(turned);
+  ASSERT_TRUE(upright);
+  EXPECT_EQ(upright->size(), QSize(20, 30));
+
   EXPECT_TRUE(IsPictureFileName("a.EmF"));
   EXPECT_FALSE(IsPictureFileName("a.png"));
 }
