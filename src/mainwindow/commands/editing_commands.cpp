@@ -167,7 +167,9 @@ class Wiring {
     const auto path = prompts_.OpenFileName(&window_, remembered, kPictureFilter);
     if (!path) return;
     remembered = *path;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const Result<QImage> picture = ReadPictureFile(*path);
+    QApplication::restoreOverrideCursor();
     if (!picture) {
       prompts_.Tell(&window_, QString("画像「%1」を読み込めませんでした。\n%2")
                                   .arg(QFileInfo(*path).fileName(), picture.Error().Reason));
@@ -178,7 +180,9 @@ class Wiring {
 
   void PastePictureFromClipboard() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const Result<QImage> picture = data != nullptr ? PictureFromMimeData(*data) : Result<QImage>(Failure{});
+    QApplication::restoreOverrideCursor();
     if (!picture) {
       prompts_.Tell(&window_, "クリップボードの画像を読み込めませんでした。\n" + picture.Error().Reason);
       return;
@@ -194,10 +198,9 @@ class Wiring {
 }  // namespace
 
 void ConnectEditingCommands(QWidget& window, Workspace& workspace, Prompts& prompts) {
-  // The connections hold the wiring through their shared copies of it.
   const auto wiring = std::make_shared<Wiring>(window, workspace, prompts);
   wiring->Connect();
-  // Keep the wiring alive for as long as the window is.
+  // The wiring lives as long as the window.
   QObject::connect(&window, &QObject::destroyed, &window, [wiring] {});
 }
 
