@@ -1,0 +1,26 @@
+// Drawing Windows metafiles into pictures, inside the reader program only, so that the main program never
+// loads the metafile libraries and a damaged file costs at most this process.
+
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include "formats/result.h"
+
+namespace tovami {
+
+// The largest side of a drawn metafile, in pixels: a header that claims more is drawn at this size.
+inline constexpr int kLargestMetafileSide = 4000;
+
+// WMF, placeable or not: its native size at 96 dots per inch, texts in CP932 rejoined where the file splits a
+// character into single bytes.
+Result<QImage> DrawWmf(const QByteArray& bytes);
+
+// EMF: its native size from the header's frame (0.01 mm) at 96 dots per inch.
+Result<QImage> DrawEmf(const QByteArray& bytes);
+
+// Either kind, told apart by the bytes; white where the metafile draws nothing.
+Result<QImage> DrawMetafile(const QByteArray& bytes);
+
+}  // namespace tovami
