@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "dialogs/patterns/ask_apply_to_all.h"
 #include "engine/render/box_styles.h"
 #include "engine/render/surface.h"
+#include "ui/ask_apply_to_all.h"
 #include "ui/prompts.h"
 
 namespace tovami {

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-#include "dialogs/patterns/ask_apply_to_all.h"
 #include "dialogs/patterns/change_partition.h"
+#include "ui/ask_apply_to_all.h"
 #include "ui/mini_box.h"
 #include "ui/prompts.h"
 
@@ -130,7 +130,8 @@ void PartitionDialog::Formset() {
     list_->clear();
     // Japanese glyphs may come from a fallback face taller than the list's own font.
     const int rowHeight = qMax(list_->fontMetrics().height(),
-                               list_->fontMetrics().boundingRect(QStringLiteral("登録定型縦横")).height()) + 4;
+                               list_->fontMetrics().boundingRect(QStringLiteral("登録定型縦横")).height()) +
+                          4;
     for (const PatternListEntry& entry : editor_.PatternList) {
       auto* item = new QListWidgetItem(entry.Text, list_);
       item->setSizeHint(QSize(0, rowHeight));

@@ -8,8 +8,9 @@
 #include <QVBoxLayout>
 
 #include "dialogs/texts/dialog_look.h"
-#include "dialogs/texts/question_lines.h"
 #include "dialogs/texts/selected_cell.h"
+#include "engine/boxes/cell_addressing.h"
+#include "ui/ask_apply_to_all.h"
 #include "ui/prompts.h"
 
 namespace tovami {

@@ -103,4 +103,13 @@ CellRowColTable BuildCellRowColTable(const Document& document, int positions) {
   return table;
 }
 
+QString CellName(const DocumentHeader& header, int pattern, int item) {
+  if (pattern >= 0 && pattern < kPatternSlots && item >= 0 && item < kCellSlots) {
+    const QString& name = header.ItemNames.at(static_cast<size_t>(pattern)).at(static_cast<size_t>(item));
+    if (!name.isEmpty()) return name;
+  }
+  const CellPosition position = PositionInPattern(header, pattern, item);
+  return QStringLiteral("%1行%2列").arg(position.Row).arg(position.Col);
+}
+
 }  // namespace tovami

@@ -47,6 +47,10 @@ struct CellPosition {
 // The row and column of item `item` in pattern `pattern`; {0, 0} when the pattern has no such item.
 CellPosition PositionInPattern(const DocumentHeader& header, int pattern, int item);
 
+// How a question names item `item` of `pattern`: its name in the pattern when it has one, else its row and
+// column, "2行1列".
+QString CellName(const DocumentHeader& header, int pattern, int item);
+
 // The row and column of items 1..positions of every box in use.
 class CellRowColTable {
  public:

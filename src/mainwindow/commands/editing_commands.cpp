@@ -17,7 +17,7 @@
 #include "engine/commands/restyle_lines.h"
 #include "engine/model/workspace.h"
 #include "formats/picture_files.h"
-#include "mainwindow/commands/ask_apply_to_all.h"
+#include "ui/ask_apply_to_all.h"
 #include "ui/prompts.h"
 
 namespace tovami {
@@ -130,17 +130,30 @@ class Wiring {
       CheckLineStyleItems(document.Lines(selected.Index).PenStyle);
   }
 
+  // Which objects the user's answer to the apply-to-all question reaches; nothing after Cancel.
+  std::optional<ApplyTo> AskReach(const QString& question,
+                                  const QString& yesLine = ApplyToAllYesLine()) const {
+    switch (AskApplyToAll(prompts_, &window_, question, yesLine)) {
+      case Prompts::Answer::Yes:
+        return ApplyTo::All;
+      case Prompts::Answer::No:
+        return ApplyTo::Selected;
+      case Prompts::Answer::Cancel:
+        break;
+    }
+    return std::nullopt;
+  }
+
   void ClearTexts() {
     const QString yesLine =
         QString(9, ' ') + QString(3, u'\u3000') + "全て削除する場合は" + QString(5, ' ') + "「Y」";
-    if (const auto reach = AskApplyToAll(prompts_, &window_, "全箱内の文字を削除しますか？", yesLine))
+    if (const auto reach = AskReach("全箱内の文字を削除しますか？", yesLine))
       ClearBoxTexts(workspace_, *reach);
   }
 
   void ChangeLineStyle(LineStyle style) {
     CheckLineStyleItems(style);
-    if (const auto reach = AskApplyToAll(prompts_, &window_, "全ての線種を変更しますか？"))
-      SetLineStyle(workspace_, style, *reach);
+    if (const auto reach = AskReach("全ての線種を変更しますか？")) SetLineStyle(workspace_, style, *reach);
   }
 
   void ChangeLineColour() {
@@ -149,7 +162,7 @@ class Wiring {
     if (selected.Kind != SelectionKind::Line || !document.Lines.Contains(selected.Index)) return;
     const auto colour = prompts_.ChooseColour(&window_, ToQColor(document.Lines(selected.Index).Colour));
     if (!colour) return;
-    if (const auto reach = AskApplyToAll(prompts_, &window_, "全ての 線の色を変更しますか？"))
+    if (const auto reach = AskReach("全ての 線の色を変更しますか？"))
       SetLineColour(workspace_, ToRgb(*colour), *reach);
   }
 

@@ -2,7 +2,7 @@
 
 #include "engine/model/workspace.h"
 #include "engine/text/rich_text_fonts.h"
-#include "mainwindow/editor/ask_apply_to_all.h"
+#include "ui/ask_apply_to_all.h"
 
 namespace tovami {
 namespace {

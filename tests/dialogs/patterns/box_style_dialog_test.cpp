@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "dialog_fixture.h"
-#include "dialogs/patterns/ask_apply_to_all.h"
+#include "ui/ask_apply_to_all.h"
 
 namespace tovami {
 namespace {

@@ -6,10 +6,10 @@
 #include <QToolButton>
 
 #include "dialog_fixture.h"
-#include "dialogs/patterns/ask_apply_to_all.h"
 #include "dialogs/patterns/change_partition.h"
 #include "engine/boxes/partition_patterns.h"
 #include "engine/text/text_metrics.h"
+#include "ui/ask_apply_to_all.h"
 #include "ui/mini_box.h"
 
 namespace tovami {

@@ -7,9 +7,9 @@
 #include <QToolButton>
 
 #include "engine/commands/commands_fixture.h"
-#include "mainwindow/commands/ask_apply_to_all.h"
 #include "support/samples.h"
 #include "support/scripted_prompts.h"
+#include "ui/ask_apply_to_all.h"
 
 namespace tovami {
 namespace {

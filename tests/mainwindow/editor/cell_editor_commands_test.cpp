@@ -4,8 +4,8 @@
 
 #include "editor_fixture.h"
 #include "engine/text/rich_text_fonts.h"
-#include "mainwindow/editor/ask_apply_to_all.h"
 #include "support/scripted_prompts.h"
+#include "ui/ask_apply_to_all.h"
 
 namespace tovami {
 namespace {

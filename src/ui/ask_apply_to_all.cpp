@@ -1,6 +1,4 @@
-#include "mainwindow/editor/ask_apply_to_all.h"
-
-#include "engine/boxes/cell_addressing.h"
+#include "ui/ask_apply_to_all.h"
 
 namespace tovami {
 
@@ -15,15 +13,6 @@ Prompts::Answer AskApplyToAll(Prompts& prompts, QWidget* parent, const QString& 
                               const QString& yesLine) {
   return prompts.Ask(parent, ApplyToAllQuestion(questionLine, yesLine), Prompts::Choices::YesNoCancel,
                      Prompts::Answer::Yes);
-}
-
-QString CellName(const DocumentHeader& header, int pattern, int item) {
-  if (pattern >= 0 && pattern < kPatternSlots && item >= 0 && item < kCellSlots) {
-    const QString& name = header.ItemNames.at(static_cast<size_t>(pattern)).at(static_cast<size_t>(item));
-    if (!name.isEmpty()) return name;
-  }
-  const CellPosition position = PositionInPattern(header, pattern, item);
-  return QStringLiteral("%1行%2列").arg(position.Row).arg(position.Col);
 }
 
 }  // namespace tovami
