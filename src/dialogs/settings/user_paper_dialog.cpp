@@ -58,7 +58,11 @@ UserPaperDialog::UserPaperDialog(const PaperEntries& table, SheetSize current, b
                            2 * samples_->frameWidth());
   connect(samples_, &QListWidget::itemClicked, this,
           [this](const QListWidgetItem* item) { ChooseSample(samples_->row(item)); });
-  connect(samples_, &QListWidget::currentRowChanged, this, &UserPaperDialog::ChooseSample);
+  // Only a choice counts: the list's current row also moves when the list merely takes the focus.
+  connect(samples_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = samples_->selectedItems();
+    if (!chosen.isEmpty()) ChooseSample(samples_->row(chosen.constFirst()));
+  });
 
   auto* sizes = new QGridLayout;
   auto* widthLimit = new QLabel("<=500mm");
@@ -101,6 +105,7 @@ UserPaperDialog::UserPaperDialog(const PaperEntries& table, SheetSize current, b
   height_->setText(MillimetresText(current.Height));
   width_->setText(MillimetresText(current.Width));
   openingTexts_ = {height_->text(), width_->text()};
+  width_->setFocus();
 }
 
 void UserPaperDialog::ChooseSample(int row) {
