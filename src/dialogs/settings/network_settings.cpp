@@ -1,0 +1,101 @@
+#include "dialogs/settings/network_settings.h"
+
+#include <algorithm>
+
+#include "engine/layout/paper_table.h"
+#include "formats/numbers.h"
+
+namespace tovami {
+namespace {
+
+constexpr float kReferenceWidth = 2535;
+constexpr float kReferenceHeight = 1575;
+constexpr float kCellGap = 40;
+
+bool SameCounts(const DocumentHeader& a, const DocumentHeader& b) {
+  return a.RowColumns == b.RowColumns && a.VerticalLayout == b.VerticalLayout &&
+         a.PeopleCount == b.PeopleCount && a.MaxColumns == b.MaxColumns && a.NetworkRows == b.NetworkRows;
+}
+
+bool SamePaperAndFrame(const DocumentHeader& a, const DocumentHeader& b) {
+  return a.PaperCode == b.PaperCode && a.Portrait == b.Portrait && a.PaperHeight == b.PaperHeight &&
+         a.PaperWidth == b.PaperWidth && a.Margins == b.Margins;
+}
+
+}  // namespace
+
+void CopyNetworkSettings(const DocumentHeader& from, DocumentHeader& to) {
+  to.PaperCode = from.PaperCode;
+  to.Portrait = from.Portrait;
+  to.PaperHeight = from.PaperHeight;
+  to.PaperWidth = from.PaperWidth;
+  to.VerticalLayout = from.VerticalLayout;
+  to.Margins = from.Margins;
+  to.PeopleCount = from.PeopleCount;
+  to.NetworkRows = from.NetworkRows;
+  to.MaxColumns = from.MaxColumns;
+  to.RowColumns = from.RowColumns;
+}
+
+bool SameNetworkSettings(const DocumentHeader& a, const DocumentHeader& b) {
+  return SameCounts(a, b) && SamePaperAndFrame(a, b);
+}
+
+bool OnlyFrameChanged(const DocumentHeader& current, const DocumentHeader& draft) {
+  return SameCounts(current, draft) && !SamePaperAndFrame(current, draft);
+}
+
+void RegisterDefaultPattern(DocumentHeader& header) {
+  if (header.PatternCount > 0) return;
+  header.PatternCount = 1;
+  header.ItemCount[1] = 2;
+  header.PatternRows[1] = 2;
+  header.PatternColumns[1] = 1;
+  header.BaseBoxSize = {kReferenceWidth, kReferenceHeight};
+  const float width = kReferenceWidth - 2 * kCellGap;
+  const float height = (kReferenceHeight - 3 * kCellGap) / 2;
+  for (size_t cell = 1; cell <= 2; ++cell) {
+    header.ItemNames[1][cell].clear();
+    header.ItemLeft[1][cell] = kCellGap;
+    header.ItemTop[1][cell] = kCellGap + static_cast<float>(cell - 1) * (height + kCellGap);
+    header.ItemWidth[1][cell] = width;
+    header.ItemHeight[1][cell] = height;
+  }
+}
+
+bool FrameHasArea(const DocumentHeader& header) {
+  const Frame frame = DrawingFrame(header);
+  return frame.Width > 0 && frame.Height > 0;
+}
+
+Result<float> ReadMargin(const DocumentHeader& header, Margin margin, QStringView text) {
+  const std::optional<double> number = ParseNumber(text);
+  if (!number) return Failure{"数字を入力してください"};
+  const Failure wrong{"正しい値を入力してください"};
+  const double twips = *number * kTwipsPerCentimetre;
+  const bool across = margin == kLeftMargin || margin == kRightMargin;
+  const double half = (across ? header.PaperWidth : header.PaperHeight) / 2.0;
+  if (twips < 0 || twips > half) return wrong;
+  DocumentHeader trial = header;
+  trial.Margins[margin] = static_cast<float>(*number);
+  if (!FrameHasArea(trial)) return wrong;
+  return static_cast<float>(*number);
+}
+
+bool RowCountsInListRanges(const std::array<QString, 4>& shownCounts) {
+  for (size_t row = 0; row < shownCounts.size(); ++row) {
+    const std::optional<double> number = ParseNumber(shownCounts[row]);
+    if (!number) return false;
+    const int count = RoundHalfEven(*number);
+    const int lowest = row < 2 ? 1 : 0;
+    if (count < lowest || count > kMaxRowCount) return false;
+  }
+  return true;
+}
+
+QString GeneratedHint(const DocumentHeader& header) {
+  return QStringLiteral("名前、電話番号は箱に直接入れるか、名簿から流し込んで下さい") + "   用紙サイズ：" +
+         GetPaperName(header.PaperCode);
+}
+
+}  // namespace tovami
