@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QMenu>
 #include <QTranslator>
 
+#include "app/connect_windows.h"
 #include "engine/model/workspace.h"
 #include "mainwindow/editor/cell_editor.h"
 #include "mainwindow/editor/cell_editor_commands.h"
@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
   QObject::connect(sheet, &tovami::SheetView::Pressed, &window, [&window] { window.SetHint(QString()); });
   QObject::connect(sheet, &tovami::SheetView::Hint, &window, &tovami::MainWindow::SetHint);
   QObject::connect(editor, &tovami::CellEditor::Hint, &window, &tovami::MainWindow::SetHint);
-  QObject::connect(sheet, &tovami::SheetView::PopupRequested, &window,
-                   [&window](tovami::PopupMenu menu, QPoint at) { window.Popup(menu)->exec(at); });
+  tovami::ConnectWindows(window, *sheet, *editor, workspace, prompts);
   window.PlaceOnScreen();
   window.show();
 

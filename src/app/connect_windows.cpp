@@ -1,0 +1,189 @@
+#include "app/connect_windows.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+#include "dialogs/patterns/box_position_dialog.h"
+#include "dialogs/patterns/box_style_dialog.h"
+#include "dialogs/patterns/partition_dialog.h"
+#include "dialogs/settings/settings_dialog.h"
+#include "dialogs/texts/comment_dialog.h"
+#include "dialogs/texts/insert_dialog.h"
+#include "dialogs/texts/line_coordinates_dialog.h"
+#include "dialogs/texts/replace_dialog.h"
+#include "engine/commands/scale_picture.h"
+#include "engine/model/workspace.h"
+#include "engine/sheet/reframe.h"
+#include "mainwindow/commands/editing_commands.h"
+#include "mainwindow/editor/cell_editor.h"
+#include "mainwindow/window/main_window.h"
+#include "ui/sheet_view.h"
+
+namespace tovami {
+namespace {
+
+// Shows the tool window held in `slot`, making it first when it is not open; an open one comes to the
+// front and is not loaded again.
+template <typename Window, typename Make>
+Window* ShowTool(QPointer<Window>& slot, Make make) {
+  if (!slot) {
+    slot = make();
+    slot->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  slot->show();
+  slot->raise();
+  slot->activateWindow();
+  return slot;
+}
+
+class WindowWiring : public QObject {
+ public:
+  WindowWiring(MainWindow& window, SheetView& sheet, CellEditor& editor, Workspace& workspace, Prompts& prompts)
+      : QObject(&window), window_(window), sheet_(sheet), editor_(editor), workspace_(workspace),
+        prompts_(prompts) {
+    ConnectEditingCommands(window_, workspace_, prompts_);
+    On("詳細設定", [this] { ShowSettings(); });
+    On("Cmd仕切り", [this] {
+      workspace_.Select(SelectionKind::None, 0);
+      ShowPartitions(&window_);
+    });
+    On("仕切変更", [this] { ShowPartitions(&window_); });
+    On("CmdBoxType", [this] {
+      workspace_.Select(SelectionKind::None, 0);
+      ShowBoxStyles();
+    });
+    On("箱の形", [this] {
+      if (workspace_.Selected.Index != 0) ShowBoxStyles();
+    });
+    On("箱の座標", [this] { ShowBoxPosition(); });
+    On("コメント挿入", [this] { ShowComment(); });
+    On("画像上コメント挿入", [this] {
+      workspace_.Selected.Index = 0;
+      ShowComment();
+    });
+    On("線座標変更", [this] { ShowLineCoordinates(); });
+    On("文字置換", [this] { ShowReplace(); });
+    On("Text文字挿入", [this] { ShowInsert(); });
+
+    connect(&sheet_, &SheetView::CommentDoubleClicked, this, [this] {
+      if (workspace_.Selected.Kind != SelectionKind::Comment || workspace_.Selected.Index == 0) return;
+      ShowComment();
+      sheet_.HideSelectionMarks();
+    });
+    connect(&sheet_, &SheetView::PictureScaleRequested, this, [this](int picture, float step) {
+      if (!workspace_.Current().Pictures.Contains(picture)) return;
+      workspace_.Select(SelectionKind::Picture, picture);
+      ScalePicture(workspace_, workspace_.Current().Pictures(picture).Scale * step);
+    });
+    connect(&sheet_, &SheetView::PopupRequested, this,
+            [this](PopupMenu menu, QPoint at) { window_.Popup(menu)->exec(at); });
+  }
+
+ private:
+  template <typename Slot>
+  void On(const char* name, Slot slot) {
+    if (QAction* action = window_.Action(QString::fromUtf8(name))) connect(action, &QAction::triggered, this, slot);
+  }
+
+  void ShowSettings() {
+    // The main window waits while the dialog loads, and is usable beside it afterwards.
+    window_.setEnabled(false);
+    ShowTool(settings_, [this] {
+      auto* dialog = new SettingsDialog(workspace_, prompts_, ReframeDocument, &window_);
+      connect(dialog, &SettingsDialog::Hint, &window_, &MainWindow::SetHint);
+      connect(dialog, &SettingsDialog::NetworkGenerated, &window_, &MainWindow::EnableEditTools);
+      connect(dialog, &SettingsDialog::PartitionDialogRequested, this, [this, dialog] { ShowPartitions(dialog); });
+      return dialog;
+    });
+    window_.setEnabled(true);
+  }
+
+  void ShowPartitions(QWidget* owner) {
+    ShowTool(partitions_, [this, owner] { return new PartitionDialog(workspace_, prompts_, owner); });
+  }
+
+  void ShowBoxStyles() {
+    ShowTool(boxStyles_, [this] { return new BoxStyleDialog(workspace_, prompts_, &window_); });
+  }
+
+  void ShowBoxPosition() {
+    ShowTool(boxPosition_, [this] {
+      auto* dialog = new BoxPositionDialog(workspace_, prompts_, &window_);
+      connect(dialog, &BoxPositionDialog::BoxHandlesRequested, &sheet_, [this](QRectF rectangle) {
+        sheet_.ShowBoxHandles(Outline{static_cast<float>(rectangle.left()), static_cast<float>(rectangle.top()),
+                                      static_cast<float>(rectangle.width()),
+                                      static_cast<float>(rectangle.height())});
+      });
+      return dialog;
+    });
+  }
+
+  void ShowComment() {
+    ShowTool(comment_, [this] {
+      auto* dialog = new CommentDialog(workspace_, prompts_, &window_);
+      connect(dialog, &CommentDialog::CommentWritten, &sheet_, [this](int number) {
+        if (workspace_.Selected.Kind != SelectionKind::Comment || !workspace_.Current().Comments.Contains(number))
+          return;
+        const TextRecord& comment = workspace_.Current().Comments(number);
+        sheet_.Marks().Outline = Outline{comment.Left, comment.Top, comment.Width, comment.Height};
+        sheet_.UpdateMarks();
+      });
+      return dialog;
+    });
+  }
+
+  void ShowLineCoordinates() {
+    ShowTool(lineCoordinates_, [this] {
+      auto* dialog = new LineCoordinatesDialog(workspace_, prompts_, &window_);
+      connect(dialog, &LineCoordinatesDialog::LineMoved, &sheet_, [this](int number) {
+        if (!workspace_.Current().Lines.Contains(number)) return;
+        const LineRecord& line = workspace_.Current().Lines(number);
+        sheet_.ShowLineHandles(EditLine{line.X1, line.Y1, line.X2, line.Y2});
+      });
+      return dialog;
+    });
+  }
+
+  // The cell editor shows what a dialog wrote into the cell that it is open on.
+  void FollowCellText(int box, int item) {
+    if (!editor_.IsOpen() || editor_.Box() != box || editor_.Cell() != item) return;
+    editor_.SetText(workspace_.Current().Boxes(box).Cell(item).Text);
+  }
+
+  void ShowReplace() {
+    ShowTool(replace_, [this] {
+      auto* dialog = new ReplaceDialog(workspace_, prompts_, &window_);
+      connect(dialog, &ReplaceDialog::CellTextChanged, this, &WindowWiring::FollowCellText);
+      return dialog;
+    });
+  }
+
+  void ShowInsert() {
+    InsertDialog dialog(workspace_, prompts_, &window_);
+    connect(&dialog, &InsertDialog::CellTextChanged, this, &WindowWiring::FollowCellText);
+    editor_.KeepOpenDuring([&dialog] { dialog.exec(); });
+  }
+
+  MainWindow& window_;
+  SheetView& sheet_;
+  CellEditor& editor_;
+  Workspace& workspace_;
+  Prompts& prompts_;
+  QPointer<SettingsDialog> settings_;
+  QPointer<PartitionDialog> partitions_;
+  QPointer<BoxStyleDialog> boxStyles_;
+  QPointer<BoxPositionDialog> boxPosition_;
+  QPointer<CommentDialog> comment_;
+  QPointer<LineCoordinatesDialog> lineCoordinates_;
+  QPointer<ReplaceDialog> replace_;
+};
+
+}  // namespace
+
+void ConnectWindows(MainWindow& window, SheetView& sheet, CellEditor& editor, Workspace& workspace,
+                    Prompts& prompts) {
+  new WindowWiring(window, sheet, editor, workspace, prompts);
+}
+
+}  // namespace tovami
