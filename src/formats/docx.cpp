@@ -214,7 +214,8 @@ class DocumentWriter {
   void WriteRunProperties(const DocxFont& font) {
     xml_.writeStartElement("w:rPr");
     xml_.writeEmptyElement("w:rFonts");
-    for (const char* script : {"w:ascii", "w:eastAsia", "w:hAnsi", "w:cs"}) xml_.writeAttribute(script, font.Name);
+    for (const char* script : {"w:ascii", "w:eastAsia", "w:hAnsi", "w:cs"})
+      xml_.writeAttribute(script, font.Name);
     if (font.Bold) xml_.writeEmptyElement("w:b");
     if (font.Italic) xml_.writeEmptyElement("w:i");
     if (font.Strikethrough) xml_.writeEmptyElement("w:strike");
@@ -319,10 +320,12 @@ QByteArray DocumentRelationships(int pictures) {
   QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
   for (int picture = 1; picture <= pictures; ++picture)
-    xml += QString(R"(<Relationship Id="rId%1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image%2.png"/>)")
-               .arg(picture + 1)
-               .arg(picture)
-               .toUtf8();
+    xml +=
+        QString(
+            R"(<Relationship Id="rId%1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/image%2.png"/>)")
+            .arg(picture + 1)
+            .arg(picture)
+            .toUtf8();
   return xml + "</Relationships>";
 }
 
@@ -350,7 +353,8 @@ class Archive {
     if (archive_ == nullptr) return false;
     // The archive reads the bytes only when it is closed.
     const QByteArray& kept = kept_.emplace_back(std::move(bytes));
-    zip_source_t* file = zip_source_buffer(archive_, kept.constData(), static_cast<zip_uint64_t>(kept.size()), 0);
+    zip_source_t* file =
+        zip_source_buffer(archive_, kept.constData(), static_cast<zip_uint64_t>(kept.size()), 0);
     if (file == nullptr) return false;
     if (zip_file_add(archive_, name, file, ZIP_FL_ENC_UTF_8) < 0) {
       zip_source_free(file);

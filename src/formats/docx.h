@@ -28,9 +28,9 @@ enum class DocxDash { Solid, SquareDot, RoundDot, Dash, DashDot };
 
 struct DocxShape {
   DocxGeometry Geometry = DocxGeometry::Rectangle;
-  QRectF Rect;                  // twips; for a line the box from its first end to its second, so it may be
-                                // of negative width or height, which flips the line
-  std::optional<QColor> Fill;   // none: not filled
+  QRectF Rect;                    // twips; for a line the box from its first end to its second, so it may be
+                                  // of negative width or height, which flips the line
+  std::optional<QColor> Fill;     // none: not filled
   std::optional<QColor> Outline;  // none: no outline
   double OutlinePoints = 0.75;
   DocxDash Dash = DocxDash::Solid;
@@ -63,7 +63,7 @@ struct DocxPicture {
 using DocxObject = std::variant<DocxShape, DocxTextBox, DocxPicture>;
 
 struct DocxPage {
-  QSizeF Size;  // twips, as the page lies
+  QSizeF Size;        // twips, as the page lies
   int PaperCode = 0;  // the printer's paper code to record with the size; 0 for none
   struct {
     int Left = 0, Right = 0, Top = 0, Bottom = 0;  // twips

@@ -131,7 +131,8 @@ PrinterCapabilities CupsPrintService::Capabilities(const QString& printer) {
     for (int at = 0; at < ppd->groups[group].num_options; ++at) {
       const ppd_option_t& option = ppd->groups[group].options[at];
       const QString keyword = Text(option.keyword);
-      if (keyword == "PageSize" || keyword == "PageRegion" || keyword == "InputSlot" || option.num_choices < 2)
+      if (keyword == "PageSize" || keyword == "PageRegion" || keyword == "InputSlot" ||
+          option.num_choices < 2)
         continue;
       capabilities.Options.push_back(OptionOf(option));
     }
@@ -158,8 +159,8 @@ Result<int> CupsPrintService::Submit(const PrintJob& job) {
   const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, printer.constData(), title.constData(), count, options);
   Result<int> result = Failure{Text(cupsLastErrorString())};
   if (id > 0) {
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, printer.constData(), id, title.constData(), CUPS_FORMAT_PDF, 1) !=
-        HTTP_STATUS_CONTINUE) {
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, printer.constData(), id, title.constData(), CUPS_FORMAT_PDF,
+                          1) != HTTP_STATUS_CONTINUE) {
       result = Failure{Text(cupsLastErrorString())};
     } else {
       const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.Pdf.constData(),

@@ -110,8 +110,7 @@ void OutputCommands::PrintDocument() {
                                     : printer_.Service().Submit(job);
     }
   }
-  if (!submitted)
-    prompts_.Tell(window_, "印刷できませんでした。\n" + submitted.Error().Reason);
+  if (!submitted) prompts_.Tell(window_, "印刷できませんでした。\n" + submitted.Error().Reason);
 }
 
 void OutputCommands::ExportToWord() {
@@ -139,12 +138,13 @@ void OutputCommands::ExportToWord() {
   }
 
   // Where Word would ask on quitting whether to keep the new document.
-  if (prompts_.Ask(window_, "保存しますか?", Prompts::Choices::YesNo, Prompts::Answer::Yes) != Prompts::Answer::Yes)
+  if (prompts_.Ask(window_, "保存しますか?", Prompts::Choices::YesNo, Prompts::Answer::Yes) !=
+      Prompts::Answer::Yes)
     return;
   const QString documentPath = workspace_.Paths.at(static_cast<size_t>(RememberedPath::Document));
-  const QString start = documentPath.isEmpty()
-                            ? QString("連絡網.docx")
-                            : QFileInfo(documentPath).path() + "/" + QFileInfo(documentPath).completeBaseName() + ".docx";
+  const QString start = documentPath.isEmpty() ? QString("連絡網.docx")
+                                               : QFileInfo(documentPath).path() + "/" +
+                                                     QFileInfo(documentPath).completeBaseName() + ".docx";
   const std::optional<QString> path = prompts_.SaveFileName(window_, start, "Word文書 (*.docx)");
   if (!path) return;
   const QString target = path->endsWith(".docx", Qt::CaseInsensitive) ? *path : *path + ".docx";

@@ -63,9 +63,9 @@ struct PrintJob {
   QString Title;
   QByteArray Pdf;  // one page at the paper's true size
   int Copies = 1;
-  QString Media;        // a paper keyword, or "Custom.WxHpt"
+  QString Media;  // a paper keyword, or "Custom.WxHpt"
   bool Landscape = false;
-  QString Tray;         // keyword, or empty for the driver's choice
+  QString Tray;                        // keyword, or empty for the driver's choice
   std::map<QString, QString> Options;  // the driver's further settings
 };
 

@@ -27,8 +27,8 @@ struct PlainPaper {
   std::int16_t Code;
 };
 constexpr PlainPaper kPlainPapers[] = {
-    {u"A3:297.0x420.0mm", 8},   {u"A4:210.0x297.0mm", 9},     {u"A5:148.0x210.0mm", 11},
-    {u"B4:250.0x354.0mm", 12},  {u"B5:182,0x257.0mm", 13},    {u"はがき:100.0x148.0mm", 43},
+    {u"A3:297.0x420.0mm", 8},          {u"A4:210.0x297.0mm", 9},  {u"A5:148.0x210.0mm", 11},
+    {u"B4:250.0x354.0mm", 12},         {u"B5:182,0x257.0mm", 13}, {u"はがき:100.0x148.0mm", 43},
     {u"ユーザ定義", kCustomPaperCode},
 };
 
@@ -281,7 +281,8 @@ PrinterPropertiesDialog::PrinterPropertiesDialog(CurrentPrinter& printer, QWidge
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-    for (QComboBox* combo : choices_) printer_.SetOption(combo->objectName(), combo->currentData().toString());
+    for (QComboBox* combo : choices_)
+      printer_.SetOption(combo->objectName(), combo->currentData().toString());
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

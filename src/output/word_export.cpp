@@ -106,7 +106,9 @@ DocxPage WordPage(const DocumentHeader& header) {
   page.PaperCode = WordPaperCode(header.PaperCode);
   // The margins are held in cm and go to Word as points a twentieth of that: nearly nothing, so that the
   // objects placed by their paper coordinates keep their places.
-  const auto margin = [](float centimetres) { return std::max(0, static_cast<int>(std::lround(centimetres))); };
+  const auto margin = [](float centimetres) {
+    return std::max(0, static_cast<int>(std::lround(centimetres)));
+  };
   page.Margins.Left = margin(header.Margins[kLeftMargin]);
   page.Margins.Right = margin(header.Margins[kRightMargin]);
   page.Margins.Top = margin(header.Margins[kTopMargin]);
