@@ -200,7 +200,10 @@ class DocumentWriter {
     xml_.writeStartElement("wps:wsp");
     xml_.writeEmptyElement("wps:cNvSpPr");
     xml_.writeStartElement("wps:spPr");
-    WriteTransform(bounds, shape.Rect.width() < 0, shape.Rect.height() < 0);
+    // Which way a line runs matters only when it slants: a rising one is a falling one flipped. A flip
+    // of a line that has no extent across the flip turns it in LibreOffice.
+    const bool rising = shape.Rect.width() * shape.Rect.height() < 0;
+    WriteTransform(bounds, false, rising);
     static constexpr const char* kGeometries[] = {"line", "rect", "roundRect", "foldedCorner"};
     WriteGeometry(kGeometries[static_cast<int>(shape.Geometry)]);
     if (shape.Geometry != DocxGeometry::Line) WriteFill(shape.Fill);
