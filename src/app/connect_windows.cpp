@@ -18,6 +18,8 @@
 #include "mainwindow/commands/editing_commands.h"
 #include "mainwindow/editor/cell_editor.h"
 #include "mainwindow/window/main_window.h"
+#include "output/output_commands.h"
+#include "output/print_service.h"
 #include "ui/sheet_view.h"
 
 namespace tovami {
@@ -39,8 +41,13 @@ Window* ShowTool(QPointer<Window>& slot, Make make) {
 
 class WindowWiring : public QObject {
  public:
-  WindowWiring(MainWindow& window, SheetView& sheet, CellEditor& editor, Workspace& workspace, Prompts& prompts)
-      : QObject(&window), window_(window), sheet_(sheet), editor_(editor), workspace_(workspace),
+  WindowWiring(MainWindow& window, SheetView& sheet, CellEditor& editor, Workspace& workspace,
+               Prompts& prompts)
+      : QObject(&window),
+        window_(window),
+        sheet_(sheet),
+        editor_(editor),
+        workspace_(workspace),
         prompts_(prompts) {
     ConnectEditingCommands(window_, workspace_, prompts_);
     On("詳細設定", [this] { ShowSettings(); });
@@ -78,12 +85,24 @@ class WindowWiring : public QObject {
     });
     connect(&sheet_, &SheetView::PopupRequested, this,
             [this](PopupMenu menu, QPoint at) { window_.Popup(menu)->exec(at); });
+
+    auto* output = new OutputCommands(workspace_, prompts_, printService_, &window_);
+    On("印刷", [this, output] {
+      output->PrintDocument();
+      window_.raise();
+      window_.activateWindow();
+    });
+    On("プリンターの設定", [output] { output->ShowPrinterSettings(); });
+    On("Wordへ出力", [output] { output->ExportToWord(); });
+    connect(output, &OutputCommands::Hint, &window_, &MainWindow::SetHint);
+    connect(output, &OutputCommands::PrinterPageChanged, &sheet_, &SheetView::ShowPrinterPage);
   }
 
  private:
   template <typename Slot>
   void On(const char* name, Slot slot) {
-    if (QAction* action = window_.Action(QString::fromUtf8(name))) connect(action, &QAction::triggered, this, slot);
+    if (QAction* action = window_.Action(QString::fromUtf8(name)))
+      connect(action, &QAction::triggered, this, slot);
   }
 
   void ShowSettings() {
@@ -93,7 +112,8 @@ class WindowWiring : public QObject {
       auto* dialog = new SettingsDialog(workspace_, prompts_, ReframeDocument, &window_);
       connect(dialog, &SettingsDialog::Hint, &window_, &MainWindow::SetHint);
       connect(dialog, &SettingsDialog::NetworkGenerated, &window_, &MainWindow::EnableEditTools);
-      connect(dialog, &SettingsDialog::PartitionDialogRequested, this, [this, dialog] { ShowPartitions(dialog); });
+      connect(dialog, &SettingsDialog::PartitionDialogRequested, this,
+              [this, dialog] { ShowPartitions(dialog); });
       return dialog;
     });
     window_.setEnabled(true);
@@ -111,9 +131,9 @@ class WindowWiring : public QObject {
     ShowTool(boxPosition_, [this] {
       auto* dialog = new BoxPositionDialog(workspace_, prompts_, &window_);
       connect(dialog, &BoxPositionDialog::BoxHandlesRequested, &sheet_, [this](QRectF rectangle) {
-        sheet_.ShowBoxHandles(Outline{static_cast<float>(rectangle.left()), static_cast<float>(rectangle.top()),
-                                      static_cast<float>(rectangle.width()),
-                                      static_cast<float>(rectangle.height())});
+        sheet_.ShowBoxHandles(
+            Outline{static_cast<float>(rectangle.left()), static_cast<float>(rectangle.top()),
+                    static_cast<float>(rectangle.width()), static_cast<float>(rectangle.height())});
       });
       return dialog;
     });
@@ -123,10 +143,11 @@ class WindowWiring : public QObject {
     ShowTool(comment_, [this] {
       auto* dialog = new CommentDialog(workspace_, prompts_, &window_);
       connect(dialog, &CommentDialog::CommentWritten, &sheet_, [this](int number) {
-        if (workspace_.Selected.Kind != SelectionKind::Comment || !workspace_.Current().Comments.Contains(number))
+        if (workspace_.Selected.Kind != SelectionKind::Comment ||
+            !workspace_.Current().Comments.Contains(number))
           return;
         const TextRecord& comment = workspace_.Current().Comments(number);
-        sheet_.Marks().Outline = Outline{comment.Left, comment.Top, comment.Width, comment.Height};
+        sheet_.Marks().Shown = Outline{comment.Left, comment.Top, comment.Width, comment.Height};
         sheet_.UpdateMarks();
       });
       return dialog;
@@ -170,6 +191,7 @@ class WindowWiring : public QObject {
   CellEditor& editor_;
   Workspace& workspace_;
   Prompts& prompts_;
+  CupsPrintService printService_;
   QPointer<SettingsDialog> settings_;
   QPointer<PartitionDialog> partitions_;
   QPointer<BoxStyleDialog> boxStyles_;
