@@ -73,6 +73,14 @@ class WindowWiring : public QObject {
     On("文字置換", [this] { ShowReplace(); });
     On("Text文字挿入", [this] { ShowInsert(); });
 
+    // After a group is pasted or deleted its rectangle goes; the list stays for another paste.
+    for (const char* name : {"GroupPaste", "GroupDelete"})
+      On(name, [this] {
+        sheet_.Marks().Band.reset();
+        sheet_.Marks().Members.clear();
+        sheet_.UpdateMarks();
+      });
+
     connect(&sheet_, &SheetView::CommentDoubleClicked, this, [this] {
       if (workspace_.Selected.Kind != SelectionKind::Comment || workspace_.Selected.Index == 0) return;
       ShowComment();
