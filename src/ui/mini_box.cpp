@@ -163,7 +163,9 @@ int MiniBox::CellAt(QObject* object) const {
 
 bool MiniBox::eventFilter(QObject* watched, QEvent* event) {
   if (editor_ == nullptr) return QWidget::eventFilter(watched, event);
-  if (watched == arrow_) {
+  const bool mouseEvent = event->type() == QEvent::MouseButtonPress ||
+                          event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove;
+  if (watched == arrow_ && mouseEvent) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
       case QEvent::MouseButtonPress:
