@@ -64,12 +64,13 @@ TEST(WorkbookRosters, ReadDatesFormatsSharedStringsAndCachedResults) {
   Append(book, 0x00E0, Xf(14));   // 3: the built-in date
   Append(book, 0x00E0, Xf(166));  // 4: scientific, no date
   const qsizetype offsetAt = book.size() + 4;
-  Append(book, 0x0085, QByteArray(4, '\0') + Words({0}) + QByteArray("\x02\x01", 2) + Wide(QStringLiteral("名簿")));
+  Append(book, 0x0085,
+         QByteArray(4, '\0') + Words({0}) + QByteArray("\x02\x01", 2) + Wide(QStringLiteral("名簿")));
   // Shared strings: the second is cut by a CONTINUE that switches from 16-bit to 8-bit characters, and an
   // empty CONTINUE follows.
   Append(book, 0x00FC,
-         Words({3, 0, 3, 0}) + Words({2}) + QByteArray(1, 1) + Wide(QStringLiteral("氏名")) + Words({5}) + QByteArray(1, 1) +
-             Wide(QStringLiteral("山田")));
+         Words({3, 0, 3, 0}) + Words({2}) + QByteArray(1, 1) + Wide(QStringLiteral("氏名")) + Words({5}) +
+             QByteArray(1, 1) + Wide(QStringLiteral("山田")));
   Append(book, 0x003C, QByteArray(1, 0) + "Bob" + Words({2}) + QByteArray(1, 0) + "TL");
   Append(book, 0x003C, {});
   Append(book, 0x000A, {});
