@@ -1,5 +1,11 @@
 // Rosters: the tables of an Access database, the sheets of an Excel workbook, or a text file, read as the
 // user sees their values.
+//
+// Access databases and Excel workbooks are read by the reader program in a process of its own, with a time
+// and a memory limit, so that a damaged, encrypted or endless file costs a message and never the program.
+// Text files (.txt, .csv) are read here: UTF-8 with or without a byte-order mark, else Shift-JIS; commas,
+// or tabs when the first line holds more tabs than commas; the first line gives the field names. A file's
+// kind is told by its last three letters in any case.
 
 #pragma once
 
@@ -7,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "formats/picture_files.h"
 #include "formats/result.h"
 
 namespace tovami {
@@ -27,11 +34,16 @@ struct RosterTable {
   QList<QStringList> Rows;  // each as long as Columns
 };
 
-// The tables of a roster file, in the order the file lists them: the user tables of an Access database
-// (linked, system and hidden ones left out), the sheets of a workbook, or the text file itself.
-Result<QStringList> ListRosterTables(const QString& path);
+// Whether the file's ending names a roster: mdb, mde, xls, txt or csv, in any letter case.
+bool IsRosterFileName(const QString& path);
 
-// One table of a roster file, whole.
-Result<RosterTable> ReadRosterTable(const QString& path, const QString& table);
+// The tables of a roster file, in the order the file lists them: the user tables of an Access database
+// (linked, system and hidden ones left out), the visible worksheets of a workbook, or the text file itself
+// by its name. A failure reads "名簿を読めませんでした。" and why.
+Result<QStringList> ListRosterTables(const QString& path, const ReaderLimits& limits = {});
+
+// One table of a roster file, whole. For a text file the table is the file itself, whatever `table` says.
+Result<RosterTable> ReadRosterTable(const QString& path, const QString& table,
+                                    const ReaderLimits& limits = {});
 
 }  // namespace tovami

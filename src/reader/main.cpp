@@ -1,7 +1,11 @@
 // tovami-reader: reads what the main program should not read itself, in a process of its own with a time and
 // a memory limit set by its caller.
 //
-//   tovami-reader metafile   a WMF or EMF on standard input; a PNG on standard output
+//   tovami-reader metafile                  a WMF or EMF on standard input; a PNG on standard output
+//   tovami-reader roster-tables PATH        the tables of an Access database or Excel workbook
+//   tovami-reader roster-table PATH TABLE   one such table, whole
+//
+// Rosters come out in the form of formats/roster_values.h.
 //
 // Exit status 0 on success; otherwise 1 with a short Japanese reason on standard error, in UTF-8.
 
@@ -11,7 +15,9 @@
 
 #include <cstdio>
 
+#include "formats/roster_values.h"
 #include "reader/metafile.h"
+#include "reader/rosters.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The reader lives for one picture; what the libraries keep until exit is no leak worth a failure.
@@ -27,6 +33,29 @@ int Fail(const QString& reason) {
   return 1;
 }
 
+int Write(const QByteArray& bytes) {
+  QFile output;
+  if (!output.open(stdout, QIODevice::WriteOnly) || output.write(bytes) != bytes.size())
+    return Fail("書き出せませんでした。");
+  return 0;
+}
+
+bool IsWorkbook(const QString& path) { return path.right(3).toLower() == "xls"; }
+
+int ListTables(const QString& path) {
+  const tovami::Result<QStringList> names =
+      IsWorkbook(path) ? tovami::ListWorkbookSheets(path) : tovami::ListAccessTables(path);
+  if (!names) return Fail(names.Error().Reason);
+  return Write(tovami::EncodeRosterTableNames(*names));
+}
+
+int ReadTable(const QString& path, const QString& name) {
+  const tovami::Result<tovami::RosterTable> table =
+      IsWorkbook(path) ? tovami::ReadWorkbookSheet(path, name) : tovami::ReadAccessTable(path, name);
+  if (!table) return Fail(table.Error().Reason);
+  return Write(tovami::EncodeRosterTable(*table));
+}
+
 // Standard error carries the reason of a failure alone.
 void Silence(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
 
@@ -38,7 +67,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QGuiApplication application(argc, argv);
   const QStringList arguments = QGuiApplication::arguments();
-  if (arguments.size() != 2 || arguments[1] != "metafile") return Fail("使い方: tovami-reader metafile");
+  if (arguments.size() == 3 && arguments[1] == "roster-tables") return ListTables(arguments[2]);
+  if (arguments.size() == 4 && arguments[1] == "roster-table") return ReadTable(arguments[2], arguments[3]);
+  if (arguments.size() != 2 || arguments[1] != "metafile")
+    return Fail("使い方: tovami-reader metafile | roster-tables PATH | roster-table PATH TABLE");
 
   QFile input;
   if (!input.open(stdin, QIODevice::ReadOnly)) return Fail("入力を読めませんでした。");

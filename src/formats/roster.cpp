@@ -1,0 +1,105 @@
+#include "formats/roster.h"
+
+#include <sys/resource.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "formats/files.h"
+#include "formats/roster_values.h"
+
+namespace tovami {
+namespace {
+
+enum class RosterKind { None, Access, Excel, Text };
+
+// Told by the last three letters, as the file list shows only these endings.
+RosterKind KindOf(const QString& path) {
+  const QString ending = path.right(3).toLower();
+  if (ending == "mdb" || ending == "mde") return RosterKind::Access;
+  if (ending == "xls") return RosterKind::Excel;
+  if (ending == "txt" || ending == "csv") return RosterKind::Text;
+  return RosterKind::None;
+}
+
+Failure Unreadable(const QString& why) { return Failure{"名簿を読めませんでした。" + why}; }
+
+// What the reader program writes for `arguments`, read as it comes so that a large table never fills the
+// pipe and stalls the reader.
+Result<QByteArray> RunReader(const QStringList& arguments, const ReaderLimits& limits) {
+  QProcess reader;
+  const qint64 memory = limits.MemoryLimitBytes;
+  reader.setChildProcessModifier([memory] {
+#ifndef TOVAMI_READER_WITHOUT_MEMORY_LIMIT
+    const rlimit limit{static_cast<rlim_t>(memory), static_cast<rlim_t>(memory)};
+    setrlimit(RLIMIT_AS, &limit);
+#else
+    Q_UNUSED(memory);
+#endif
+  });
+  reader.setStandardInputFile(QProcess::nullDevice());
+  reader.start(limits.Program.isEmpty() ? ReaderProgramPath() : limits.Program, arguments);
+  if (!reader.waitForStarted(limits.TimeLimitMs))
+    return Unreadable("名簿を読むプログラムを起動できませんでした。");
+  QElapsedTimer clock;
+  clock.start();
+  QByteArray output;
+  while (reader.state() != QProcess::NotRunning) {
+    const qint64 left = limits.TimeLimitMs - clock.elapsed();
+    if (left <= 0) {
+      reader.kill();
+      reader.waitForFinished(1000);
+      return Unreadable("読み込みに時間がかかりすぎました。ファイルが壊れているおそれがあります。");
+    }
+    reader.waitForFinished(static_cast<int>(qMin<qint64>(left, 100)));
+    output += reader.readAllStandardOutput();
+  }
+  output += reader.readAllStandardOutput();
+  if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+    const QString reason = QString::fromUtf8(reader.readAllStandardError()).trimmed();
+    return Unreadable(reason.isEmpty() || reader.exitStatus() != QProcess::NormalExit
+                          ? QString("ファイルが壊れています。")
+                          : reason);
+  }
+  return output;
+}
+
+Result<RosterTable> ReadTextFile(const QString& path) {
+  const Result<QByteArray> bytes = ReadWholeFile(path);
+  if (!bytes) return Unreadable(bytes.Error().Reason);
+  Result<RosterTable> table = ParseTextRoster(*bytes, QFileInfo(path).fileName());
+  if (!table) return Unreadable(table.Error().Reason);
+  return table;
+}
+
+}  // namespace
+
+bool IsRosterFileName(const QString& path) { return KindOf(path) != RosterKind::None; }
+
+Result<QStringList> ListRosterTables(const QString& path, const ReaderLimits& limits) {
+  const RosterKind kind = KindOf(path);
+  if (kind == RosterKind::None) return Unreadable("この種類のファイルは名簿として読めません。");
+  if (!QFileInfo(path).isFile()) return Unreadable("ファイルがありません。");
+  if (kind == RosterKind::Text) return QStringList{QFileInfo(path).fileName()};
+  const Result<QByteArray> output = RunReader({"roster-tables", path}, limits);
+  if (!output) return output.Error();
+  Result<QStringList> names = DecodeRosterTableNames(*output);
+  if (!names) return Unreadable(names.Error().Reason);
+  return names;
+}
+
+Result<RosterTable> ReadRosterTable(const QString& path, const QString& table, const ReaderLimits& limits) {
+  const RosterKind kind = KindOf(path);
+  if (kind == RosterKind::None) return Unreadable("この種類のファイルは名簿として読めません。");
+  if (!QFileInfo(path).isFile()) return Unreadable("ファイルがありません。");
+  if (kind == RosterKind::Text) return ReadTextFile(path);
+  const Result<QByteArray> output = RunReader({"roster-table", path, table}, limits);
+  if (!output) return output.Error();
+  Result<RosterTable> read = DecodeRosterTable(*output);
+  if (!read) return Unreadable(read.Error().Reason);
+  return read;
+}
+
+}  // namespace tovami
