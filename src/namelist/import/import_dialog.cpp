@@ -242,7 +242,7 @@ QWidget* ImportDialog::MakeSourceChoice() {
   folders_->setModel(folderModel_);
   for (int column = 1; column < folderModel_->columnCount(); ++column) folders_->hideColumn(column);
   folders_->header()->hide();
-  folders_->setMinimumSize(180, 150);
+  folders_->setFixedHeight(190);
 
   files_ = new QListWidget;
   files_->setObjectName(QStringLiteral("File1"));
@@ -250,6 +250,8 @@ QWidget* ImportDialog::MakeSourceChoice() {
   tables_ = new QListWidget;
   tables_->setObjectName(QStringLiteral("List1"));
   tables_->setEnabled(false);
+  files_->setFixedHeight(100);
+  tables_->setFixedHeight(110);
 
   auto* driveRow = new QHBoxLayout;
   driveRow->addWidget(drives_, 1);
