@@ -80,6 +80,8 @@ class Workspace : public QObject {
   void ChangeWithoutUndo(const std::function<void(Document&)>& change);
   // Changes the name list, with an undo step `label`: the ring restores the list too.
   void ChangeNames(const QString& label, const std::function<void(NameList&)>& change);
+  // Changes the document and the name list in one undo step `label`.
+  void ChangeBoth(const QString& label, const std::function<void(Document&, NameList&)>& change);
   // The undo snapshot alone, for a command that is made of several steps.
   void TakeUndoSnapshot(const QString& label);
 
