@@ -22,7 +22,9 @@ class ImportWiring : public QObject {
  private:
   void ShowImport() {
     if (!dialog_) {
-      RosterReader reader{ListRosterTables, ReadRosterTable};
+      RosterReader reader{
+          [](const QString& path) { return ListRosterTables(path); },
+          [](const QString& path, const QString& table) { return ReadRosterTable(path, table); }};
       dialog_ = new ImportDialog(workspace_, prompts_, std::move(reader), &window_);
       dialog_->setAttribute(Qt::WA_DeleteOnClose);
       connect(dialog_, &ImportDialog::OpenerEnabled, this, [this](bool enabled) {
