@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "engine/names/roster_rows.h"
 #include "formats/roster.h"
+#include "namelist/extract/extraction_query.h"
+#include "namelist/import/work_database.h"
 
 namespace tovami {
 namespace {
@@ -125,6 +128,52 @@ void ReadRoster(benchmark::State& state, bool workbook) {
   }
   state.SetComplexityN(records);
 }
+
+// What the user waits for between choosing a table and seeing the filled name list: the roster read, linked
+// into the work database, queried whole and appended, name and telephone mapped onto a two-cell pattern.
+void ImportRoster(benchmark::State& state, bool workbook) {
+  const int records = static_cast<int>(state.range(0));
+  QTemporaryDir folder;
+  const QString path = folder.filePath(workbook ? "roster.xls" : "roster.csv");
+  if (workbook) {
+    if (!WriteWorkbook(path, WorkbookStream(records)))
+      return state.SkipWithError("cannot write the workbook");
+  } else {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the text file");
+    file.write(TextRoster(records));
+  }
+  const ReaderLimits limits{.Program = QDir(TOVAMI_BINARY_DIR).filePath("tovami-reader"),
+                            .TimeLimitMs = 60000};
+  const QString database = folder.filePath("work.db");
+  RosterImport import{.Cells = {{"項目1", "0"}, {"項目2", "1"}}, .Pattern = 1, .HasFieldNameLine = true};
+  for (auto _ : state) {
+    const Result<RosterTable> table = ReadRosterTable(path, workbook ? "名簿" : "roster.csv", limits);
+    if (!table) return state.SkipWithError("the roster was not read");
+    QFile::remove(database);
+    if (!LinkRosterTable(database, *table)) return state.SkipWithError("the roster was not linked");
+    const Result<RosterTable> linked = QueryWorkDatabase(database, WholeTableQuery());
+    if (!linked || linked->Rows.size() != records)
+      return state.SkipWithError("the roster was not queried whole");
+    QStringList fieldNames;
+    for (const RosterColumn& column : linked->Columns) fieldNames << column.Name;
+    NameList list;
+    AppendRosterRows(list, import, fieldNames, linked->Rows);
+    benchmark::DoNotOptimize(list.Rows.back());
+  }
+  state.SetComplexityN(records);
+}
+
+void ImportWorkbookRoster(benchmark::State& state) { ImportRoster(state, true); }
+void ImportTextRoster(benchmark::State& state) { ImportRoster(state, false); }
+BENCHMARK(ImportWorkbookRoster)
+    ->DenseRange(10000, 60000, 10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(ImportTextRoster)
+    ->DenseRange(10000, 60000, 10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void ReadWorkbookRoster(benchmark::State& state) { ReadRoster(state, true); }
 void ReadTextRoster(benchmark::State& state) { ReadRoster(state, false); }
