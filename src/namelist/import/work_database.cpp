@@ -132,6 +132,11 @@ Result<> LinkRosterTable(const QString& databasePath, const RosterTable& table) 
   Result<Database> database = OpenDatabase(databasePath, false);
   if (!database) return database.Error();
   sqlite3* db = database->get();
+  // The work database is rebuilt from its roster at every link and goes at exit: it needs no journal and no
+  // waiting for the disk.
+  if (!Execute(db, QStringLiteral("PRAGMA journal_mode = OFF")) ||
+      !Execute(db, QStringLiteral("PRAGMA synchronous = OFF")))
+    return Failure{kUnreadable};
   QStringList columns;
   for (const RosterColumn& column : table.Columns)
     columns << QuotedIdentifier(column.Name) + ' ' + DeclaredType(column.Kind);
