@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "app/connect_namelist.h"
 #include "dialogs/patterns/box_position_dialog.h"
 #include "dialogs/patterns/box_style_dialog.h"
 #include "dialogs/patterns/partition_dialog.h"
@@ -206,6 +207,7 @@ class WindowWiring : public QObject {
 void ConnectWindows(MainWindow& window, SheetView& sheet, CellEditor& editor, Workspace& workspace,
                     Prompts& prompts) {
   new WindowWiring(window, sheet, editor, workspace, prompts);
+  ConnectNameList(window, sheet, editor, workspace, prompts);
 }
 
 }  // namespace tovami
