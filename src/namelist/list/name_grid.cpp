@@ -118,7 +118,7 @@ void NameGrid::MoveOn(bool forward, bool fromEditor) {
       if (row < lastRow) setCurrentIndex(model_.index(row + 1, 1));
     } else if (column < count) {
       setCurrentIndex(model_.index(row, column + 1));
-    } else if (!fromEditor && column + 1 < kNameColumns) {
+    } else if (!fromEditor && column + 1 < kNameColumns && !isColumnHidden(column + 1)) {
       setCurrentIndex(model_.index(row, column + 1));
     }
   } else if (column <= 1) {

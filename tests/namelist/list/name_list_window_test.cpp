@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "namelist/list/name_list_model.h"
 #include "support/samples.h"
 #include "support/scripted_prompts.h"
+#include "ui/sheet_view.h"
 
 namespace tovami {
 namespace {
@@ -241,6 +243,43 @@ TEST_F(NameListWindowTest, DeleteAllAsksWithNoAndIsOneUndoStep) {
   workspace.Undo();
   EXPECT_EQ(workspace.Names().Count(), 2);
   EXPECT_EQ(workspace.Names().Headings[1], "氏名");
+}
+
+}  // namespace
+}  // namespace tovami
+
+namespace tovami {
+namespace {
+
+TEST(SheetDrop, ARowDroppedOnTheSheetIsAnnouncedWithItsPointOnThePaper) {
+  const QTemporaryDir folder;
+  Workspace workspace(folder.path());
+  SheetView sheet(workspace);
+  sheet.resize(400, 300);
+  sheet.show();
+  std::vector<std::pair<int, QPointF>> dropped;
+  QObject::connect(&sheet, &SheetView::NameRowDropped,
+                   [&dropped](int row, QPointF twips) { dropped.emplace_back(row, twips); });
+  QMimeData data;
+  data.setData(kNameRowMimeType, "3");
+  const QPointF at(20, 30);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(sheet.Paper(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(sheet.Paper(), &drop);
+  ASSERT_EQ(dropped.size(), 1U);
+  EXPECT_EQ(dropped[0].first, 3);
+  EXPECT_EQ(dropped[0].second, sheet.ToPaper(at));
+
+  QMimeData other;
+  other.setText("3");
+  QDragEnterEvent refused(at.toPoint(), Qt::CopyAction, &other, Qt::LeftButton, {});
+  QApplication::sendEvent(sheet.Paper(), &refused);
+  EXPECT_FALSE(refused.isAccepted());
+  QDropEvent foreign(at, Qt::CopyAction, &other, Qt::LeftButton, {});
+  QApplication::sendEvent(sheet.Paper(), &foreign);
+  EXPECT_EQ(dropped.size(), 1U);  // only a name-list row counts
 }
 
 }  // namespace
