@@ -180,9 +180,10 @@ TEST_F(NameListWindowTest, HeadingClicksChooseTheSortKeysInOrder) {
 
 TEST_F(NameListWindowTest, TheDropsFillTheEmptyBoxesAndOneUndoBringsBackBoxesAndList) {
   AddPeople(3);
-  int drawn = 0;
-  QObject::connect(&window, &NameListWindow::BoxFilled, [&drawn] { ++drawn; });
+  int stored = 0;
+  QObject::connect(&window, &NameListWindow::SheetEditorStoreRequested, [&stored] { ++stored; });
   window.DropInRowOrder();
+  EXPECT_EQ(stored, 1);  // the text being typed on the sheet is kept before the boxes change
   EXPECT_EQ(workspace.Names().Count(), 0);
   EXPECT_EQ(Status(), "入力数=0");
   EXPECT_EQ(workspace.UndoTooltip(), "行の並びにﾄﾞﾛｯﾌﾟﾀﾞｳﾝのやり直し");
