@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/connect_import.h"
+#include "app/connect_namelist.h"
 #include "dialogs/patterns/box_position_dialog.h"
 #include "dialogs/patterns/box_style_dialog.h"
 #include "dialogs/patterns/partition_dialog.h"
@@ -216,6 +217,7 @@ void ConnectWindows(MainWindow& window, SheetView& sheet, CellEditor& editor, Wo
                     Prompts& prompts) {
   new WindowWiring(window, sheet, editor, workspace, prompts);
   ConnectImport(window, workspace, prompts);
+  ConnectNameList(window, sheet, editor, workspace, prompts);
 }
 
 }  // namespace tovami

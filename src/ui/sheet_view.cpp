@@ -1,7 +1,9 @@
 #include "ui/sheet_view.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -58,6 +60,7 @@ class SheetView::Sheet : public QWidget {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
   }
 
   void Show(QImage drawing) {
@@ -88,6 +91,19 @@ class SheetView::Sheet : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override { view_.HandleMouse(event); }
   void mouseReleaseEvent(QMouseEvent* event) override { view_.HandleMouse(event); }
   void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    if (event->mimeData()->hasFormat(QString::fromLatin1(kNameRowMimeType))) event->acceptProposedAction();
+  }
+  void dragMoveEvent(QDragMoveEvent* event) override {
+    if (event->mimeData()->hasFormat(QString::fromLatin1(kNameRowMimeType))) event->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* event) override {
+    bool number = false;
+    const int row = event->mimeData()->data(QString::fromLatin1(kNameRowMimeType)).toInt(&number);
+    if (!number) return;
+    event->acceptProposedAction();
+    Q_EMIT view_.NameRowDropped(row, view_.ToPaper(event->position()));
+  }
 
  private:
   // A rectangle of paper twips on whole pixels, so that a one-pixel pen stays sharp at any pixel ratio.
@@ -234,6 +250,11 @@ std::optional<HandleHit> SheetView::HandleAt(QPointF twips) const {
 }
 
 void SheetView::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+void SheetView::RedrawNow() {
+  Redraw();
+  sheet_->repaint();
+}
 
 void SheetView::Redraw() {
   Document document = workspace_.Current();

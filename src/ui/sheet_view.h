@@ -24,6 +24,9 @@ namespace tovami {
 class Workspace;
 class SheetInput;
 
+// The mime type of a name-list row dragged onto the sheet: the row's number as decimal text.
+inline constexpr char kNameRowMimeType[] = "application/x-tovami-name-row";
+
 // The seven popup menus that a press on the sheet opens.
 enum class PopupMenu { Comment, Box, Group, Text, Line, Paper, Picture };
 // The menu's object name: "コメント編集", "Box編集", "グループ編集", "Text編集", "Line編集", "用紙編集",
@@ -62,6 +65,8 @@ class SheetView : public QScrollArea {
   void ShowLineHandles(const EditLine& line);
   // Outlines the printer's page of `twips` from the paper's top-left corner, for the rest of the run.
   void ShowPrinterPage(const QSizeF& twips);
+  // Draws the document now, while a command is still filling it box by box.
+  void RedrawNow();
 
   // A handle's side in twips of the paper: its screen size stays that of 90 twips at 100 %.
   float HandleSide() const;
@@ -85,6 +90,8 @@ class SheetView : public QScrollArea {
   void Hint(const QString& text);
   // An ALT click on picture `picture` asks for its scale to be multiplied by `factor`.
   void PictureScaleRequested(int picture, float factor);
+  // Name-list row `row` was dropped at `twips` of the paper.
+  void NameRowDropped(int row, QPointF twips);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -62,6 +62,11 @@ void Workspace::ChangeNames(const QString& label, const std::function<void(NameL
   Q_EMIT NamesChanged();
 }
 
+void Workspace::ChangeNamesWithoutUndo(const std::function<void(NameList&)>& change) {
+  change(names_);
+  Q_EMIT NamesChanged();
+}
+
 void Workspace::ChangeBoth(const QString& label, const std::function<void(Document&, NameList&)>& change) {
   TakeUndoSnapshot(label);
   change(document_, names_);

@@ -80,7 +80,9 @@ class Workspace : public QObject {
   void ChangeWithoutUndo(const std::function<void(Document&)>& change);
   // Changes the name list, with an undo step `label`: the ring restores the list too.
   void ChangeNames(const QString& label, const std::function<void(NameList&)>& change);
-  // Changes the document and the name list in one undo step `label`.
+  // A cell typed into the list: no undo step, and the document does not count as modified.
+  void ChangeNamesWithoutUndo(const std::function<void(NameList&)>& change);
+  // Changes the document and the name list in one undo step, as moving names into boxes does.
   void ChangeBoth(const QString& label, const std::function<void(Document&, NameList&)>& change);
   // The undo snapshot alone, for a command that is made of several steps.
   void TakeUndoSnapshot(const QString& label);
