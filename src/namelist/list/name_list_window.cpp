@@ -220,6 +220,11 @@ void NameListWindow::ShowColumns(bool setWidths) {
   for (int column = 1; column < kNameColumns; ++column) {
     grid_->setColumnHidden(column, column > shown);
     if (setWidths) grid_->setColumnWidth(column, kItemWidth);
+    // A column grows to show its longest text, so that no telephone number is cut; it never shrinks.
+    if (column > shown) continue;
+    const int width = grid_->columnWidth(column);
+    grid_->resizeColumnToContents(column);
+    if (grid_->columnWidth(column) < width) grid_->setColumnWidth(column, width);
   }
 }
 
