@@ -201,7 +201,8 @@ class WindowWiring : public QObject {
   CellEditor& editor_;
   Workspace& workspace_;
   Prompts& prompts_;
-  CupsPrintService printService_;
+  // A frozen print server holds the window up for a second at most.
+  PatientPrintService printService_{std::make_shared<CupsPrintService>(), std::chrono::seconds(1)};
   QPointer<SettingsDialog> settings_;
   QPointer<PartitionDialog> partitions_;
   QPointer<BoxStyleDialog> boxStyles_;

@@ -14,6 +14,10 @@ namespace {
 constexpr double kEmuPerTwip = 635;
 constexpr double kEmuPerPoint = 12700;
 
+// Lines narrower than this (twips) are written upright; the ends move by at most half of it.
+constexpr double kUprightLineWidth = 2;
+constexpr int kQuarterTurn = 90 * 60000;
+
 constexpr auto kWordNamespace = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 constexpr auto kRelationshipNamespace = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr auto kDrawingNamespace = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
@@ -150,8 +154,10 @@ class DocumentWriter {
     xml_.writeEndElement();  // wp:anchor
   }
 
-  void WriteTransform(const QRectF& rect, bool flipH, bool flipV) {
+  // rotation: clockwise, in 60000ths of a degree, about the rectangle's centre.
+  void WriteTransform(const QRectF& rect, bool flipH, bool flipV, int rotation = 0) {
     xml_.writeStartElement("a:xfrm");
+    if (rotation != 0) xml_.writeAttribute("rot", QString::number(rotation));
     if (flipH) xml_.writeAttribute("flipH", "1");
     if (flipV) xml_.writeAttribute("flipV", "1");
     xml_.writeEmptyElement("a:off");
@@ -195,15 +201,24 @@ class DocumentWriter {
   }
 
   void WriteObject(const DocxShape& shape) {
-    const QRectF bounds = shape.Rect.normalized();
+    QRectF bounds = shape.Rect.normalized();
+    // An upright line goes as a level one turned a quarter about its middle: LibreOffice turns or drops
+    // many lines whose frame is narrower than a twip or so, depending on where they lie, while level
+    // and turned ones keep their places.
+    const bool upright = shape.Geometry == DocxGeometry::Line && bounds.width() < kUprightLineWidth &&
+                         bounds.height() > bounds.width();
+    if (upright) {
+      const QPointF middle = bounds.center();
+      bounds = QRectF(middle.x() - bounds.height() / 2, middle.y(), bounds.height(), 0);
+    }
     StartAnchor(bounds, shape.Geometry == DocxGeometry::Line ? "Line" : "Shape", kShapeNamespace);
     xml_.writeStartElement("wps:wsp");
     xml_.writeEmptyElement("wps:cNvSpPr");
     xml_.writeStartElement("wps:spPr");
     // Which way a line runs matters only when it slants: a rising one is a falling one flipped. A flip
     // of a line that has no extent across the flip turns it in LibreOffice.
-    const bool rising = shape.Rect.width() * shape.Rect.height() < 0;
-    WriteTransform(bounds, false, rising);
+    const bool rising = !upright && shape.Rect.width() * shape.Rect.height() < 0;
+    WriteTransform(bounds, false, rising, upright ? kQuarterTurn : 0);
     static constexpr const char* kGeometries[] = {"line", "rect", "roundRect", "foldedCorner"};
     WriteGeometry(kGeometries[static_cast<int>(shape.Geometry)]);
     if (shape.Geometry != DocxGeometry::Line) WriteFill(shape.Fill);

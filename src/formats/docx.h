@@ -1,9 +1,10 @@
 // A Word document (.docx) of one page of drawing objects: shapes, lines, text boxes and pictures, each
 // anchored to the page at a position in twips, stacked in the order given.
 //
-// The objects are editable DrawingML shapes as Word makes them. The page has the given size, orientation
-// and margins and a single empty paragraph that carries the anchors. Control characters in texts are left
-// out, since XML cannot carry them.
+// The objects are editable DrawingML shapes as Word makes them; an upright line is written as a level one
+// turned a quarter about its middle, which LibreOffice places right wherever it lies. The page has the
+// given size, orientation and margins and a single empty paragraph that carries the anchors. Control
+// characters in texts are left out, since XML cannot carry them.
 
 #pragma once
 

@@ -112,7 +112,8 @@ PrinterCapabilities CupsPrintService::Capabilities(const QString& printer) {
     for (int at = 0; at < sizes->num_choices; ++at) {
       const ppd_choice_t& choice = sizes->choices[at];
       const ppd_size_t* size = ppdPageSize(ppd.get(), choice.choice);
-      if (size == nullptr) continue;
+      // The driver's "Custom" stands for the sizes of the user's own, which have an entry of their own.
+      if (size == nullptr || QByteArrayView(choice.choice) == "Custom") continue;
       const QSizeF points(std::min(size->width, size->length), std::max(size->width, size->length));
       std::int16_t code = PaperCodeForSize(points);
       if (code == 0) code = nextOwnCode++;

@@ -15,8 +15,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "formats/result.h"
@@ -89,6 +93,28 @@ class CupsPrintService : public PrintService {
   QString DefaultPrinter() override;
   PrinterCapabilities Capabilities(const QString& printer) override;
   Result<int> Submit(const PrintJob& job) override;
+};
+
+// A print service whose queries wait for an answer no longer than `patience`; one that comes too late
+// counts as no printers or as a driver that says nothing. While a late answer is still outstanding, further
+// queries get the same at once, so that a frozen service costs the program one wait and not one for each
+// question. Jobs are passed on and waited for as they are.
+class PatientPrintService : public PrintService {
+ public:
+  PatientPrintService(std::shared_ptr<PrintService> service, std::chrono::milliseconds patience);
+
+  QStringList Printers() override;
+  QString DefaultPrinter() override;
+  PrinterCapabilities Capabilities(const QString& printer) override;
+  Result<int> Submit(const PrintJob& job) override;
+
+ private:
+  template <typename Answer>
+  Answer Ask(std::function<Answer(PrintService&)> query);
+
+  std::shared_ptr<PrintService> service_;  // shared with the queries still waiting for their answer
+  std::chrono::milliseconds patience_;
+  std::shared_ptr<std::atomic<bool>> late_;  // set while an answer that came too late is outstanding
 };
 
 // The Windows code of a paper of `size` points (either way up), or 0 when it has none. Within 1.5 points.

@@ -32,6 +32,11 @@ constexpr PlainPaper kPlainPapers[] = {
     {u"ユーザ定義", kCustomPaperCode},
 };
 
+// A title and a close button, without minimising or maximising.
+constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                         Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint;
+
 QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -63,8 +68,7 @@ PrinterDialog::PrinterDialog(CurrentPrinter& printer, int& copies, Prompts& prom
       savedCopies_(copies) {
   setObjectName("PrtDialog");
   setWindowTitle("プリンターの設定");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(kDialogFlags);
   setModal(true);
 
   hint_ = NamedLabel("Label5", QString::fromUtf16(kPaperHint), this);
@@ -81,11 +85,12 @@ PrinterDialog::PrinterDialog(CurrentPrinter& printer, int& copies, Prompts& prom
   properties_ = new QPushButton("ﾌﾟﾛﾊﾟﾃｨ", printerFrame);
   properties_->setObjectName("CmdDetail");
   properties_->setAutoDefault(false);
+  // The port is not shown: a print server's queue has none that would tell the user anything.
   auto* port = NamedLabel("PrtPort", QString(), printerFrame);
+  port->hide();
   printerLayout->addWidget(NamedLabel("Label4", "ﾌﾟﾘﾝﾀｰ名", printerFrame), 0, 0);
   printerLayout->addWidget(printers_, 0, 1);
   printerLayout->addWidget(properties_, 0, 2);
-  printerLayout->addWidget(port, 1, 1);
   printerLayout->setColumnStretch(1, 1);
 
   auto* sizeFrame = new QGroupBox(this);
@@ -262,6 +267,7 @@ PrinterPropertiesDialog::PrinterPropertiesDialog(CurrentPrinter& printer, QWidge
     : QDialog(parent), printer_(printer) {
   setObjectName("PrtProperties");
   setWindowTitle(printer.Settings().Name + " のプロパティ");
+  setWindowFlags(kDialogFlags);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);
@@ -278,7 +284,9 @@ PrinterPropertiesDialog::PrinterPropertiesDialog(CurrentPrinter& printer, QWidge
   }
   if (options.empty()) layout->addWidget(new QLabel("このプリンターに設定できる項目はありません。", this));
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  // With nothing to choose there is nothing to cancel.
+  auto* buttons = new QDialogButtonBox(
+      options.empty() ? QDialogButtonBox::Ok : QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     for (QComboBox* combo : choices_)

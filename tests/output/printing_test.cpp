@@ -266,6 +266,15 @@ TEST_F(Printing, AQueueThatLacksThePaperBringsThePaperQuestionAndItsDialog) {
   EXPECT_EQ(job.Options.at("media"), "A4");
 }
 
+TEST_F(Printing, TheDriversPapersHaveOneEntryForSizesOfTheUsersOwn) {
+  const PrinterCapabilities office = service_.Capabilities("Office");
+  QStringList keywords;
+  for (const DriverPaper& paper : office.Papers) keywords << paper.Keyword;
+  EXPECT_EQ(keywords, (QStringList{"A4", "A3", "A5", "B4", "B5", "ISOB5"}))
+      << "no driver's \"Custom\" among them";
+  EXPECT_TRUE(office.CustomSizes);
+}
+
 TEST_F(Printing, TheOrientationIsAskedAboutOnceThePaperMatches) {
   // A3 landscape on a queue without A3: the paper question; in the dialog the user takes the other
   // printer and its A3, which stands upright there. The checks run again and ask about the orientation.

@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <QFile>
+#include <QLineF>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -150,6 +151,50 @@ TEST(WordDocument, IsAValidPackageOfPageAnchoredShapes) {
   EXPECT_EQ(static_cast<size_t>(seen.size()), WordObjects(document).size());
   EXPECT_EQ(xml.count(R"(<wp:positionH relativeFrom="page">)"), seen.size());
   EXPECT_TRUE(xml.contains(R"(w:eastAsia="ＭＳ Ｐゴシック")"));
+}
+
+// The place, extent and turn of each line in a document.xml, in EMU, as "x y cx cy rot flip".
+QStringList LineFrames(const QString& xml) {
+  static const QRegularExpression frame(
+      R"re(<wp:posOffset>(\d+)</wp:posOffset>.*?<wp:posOffset>(\d+)</wp:posOffset>.*?)re"
+      R"re(<a:xfrm( rot="\d+")?( flipV="1")?><a:off x="0" y="0"/><a:ext cx="(\d+)" cy="(\d+)"/>)re");
+  QStringList frames;
+  for (const auto& match : frame.globalMatch(xml))
+    frames << QStringList{match.captured(1), match.captured(2),           match.captured(5),
+                          match.captured(6), match.captured(3).trimmed(), match.captured(4).trimmed()}
+                  .join(' ')
+                  .simplified();
+  return frames;
+}
+
+TEST(WordLines, UprightOnesGoAsLevelOnesTurnedAboutTheirMiddle) {
+  // LibreOffice turns or drops lines whose frame is narrower than about a twip, depending on where they
+  // lie; a level line turned a quarter keeps its place.
+  struct Case {
+    QLineF Line;  // twips
+    QString Frame;
+  };
+  const Case cases[] = {
+      // From 5265.5, 4048.38 down 272.16 twips: the middle stays at 5265.5, 4184.46.
+      {QLineF(5265.5, 4048.38, 5265.5, 4320.54), "3257182 2657132 172822 0 rot=\"5400000\""},
+      {QLineF(5265.5, 4320.54, 5265.5, 4048.38), "3257182 2657132 172822 0 rot=\"5400000\""},
+      // Less than two twips aslant counts as upright.
+      {QLineF(1000, 1000, 1001, 2000), "317818 952500 635000 0 rot=\"5400000\""},
+      {QLineF(1000, 1000, 2000, 1000), "635000 635000 635000 0"},
+      {QLineF(1000, 1000, 1003, 2000), "635000 635000 1905 635000"},
+      {QLineF(1000, 2000, 2000, 1000), "635000 635000 635000 635000 flipV=\"1\""},
+  };
+  for (const Case& item : cases) {
+    DocxShape line;
+    line.Geometry = DocxGeometry::Line;
+    line.Rect = QRectF(item.Line.p1(), item.Line.p2());
+    line.Outline = QColor(Qt::black);
+    const Result<QByteArray> docx = BuildDocx(DocxPage{QSizeF(16840, 11907)}, {line});
+    ASSERT_TRUE(docx);
+    EXPECT_EQ(LineFrames(QString::fromUtf8(Member(*docx, "word/document.xml"))).join('|').toStdString(),
+              item.Frame.toStdString())
+        << item.Line.x1() << "," << item.Line.y1() << " " << item.Line.x2() << "," << item.Line.y2();
+  }
 }
 
 class WordExport : public testing::Test {
