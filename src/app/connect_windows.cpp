@@ -96,16 +96,13 @@ class WindowWiring : public QObject {
     connect(&sheet_, &SheetView::PopupRequested, this,
             [this](PopupMenu menu, QPoint at) { window_.Popup(menu)->exec(at); });
 
-    auto* output = new OutputCommands(workspace_, prompts_, printService_, &window_);
-    On("印刷", [this, output] {
-      output->PrintDocument();
+    On("印刷", [this] {
+      Output().PrintDocument();
       window_.raise();
       window_.activateWindow();
     });
-    On("プリンターの設定", [output] { output->ShowPrinterSettings(); });
-    On("Wordへ出力", [output] { output->ExportToWord(); });
-    connect(output, &OutputCommands::Hint, &window_, &MainWindow::SetHint);
-    connect(output, &OutputCommands::PrinterPageChanged, &sheet_, &SheetView::ShowPrinterPage);
+    On("プリンターの設定", [this] { Output().ShowPrinterSettings(); });
+    On("Wordへ出力", [this] { Output().ExportToWord(); });
   }
 
  private:
@@ -113,6 +110,16 @@ class WindowWiring : public QObject {
   void On(const char* name, Slot slot) {
     if (QAction* action = window_.Action(QString::fromUtf8(name)))
       connect(action, &QAction::triggered, this, slot);
+  }
+
+  // Made at its first use, so that a print service that does not answer cannot hold up the start.
+  OutputCommands& Output() {
+    if (output_ == nullptr) {
+      output_ = new OutputCommands(workspace_, prompts_, printService_, &window_);
+      connect(output_, &OutputCommands::Hint, &window_, &MainWindow::SetHint);
+      connect(output_, &OutputCommands::PrinterPageChanged, &sheet_, &SheetView::ShowPrinterPage);
+    }
+    return *output_;
   }
 
   void ShowSettings() {
@@ -203,6 +210,7 @@ class WindowWiring : public QObject {
   Prompts& prompts_;
   // A frozen print server holds the window up for a second at most.
   PatientPrintService printService_{std::make_shared<CupsPrintService>(), std::chrono::seconds(1)};
+  OutputCommands* output_ = nullptr;
   QPointer<SettingsDialog> settings_;
   QPointer<PartitionDialog> partitions_;
   QPointer<BoxStyleDialog> boxStyles_;
