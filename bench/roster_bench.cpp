@@ -107,18 +107,18 @@ QByteArray TextRoster(int records) {
   return text;
 }
 
+// A roster of `records` records, as a workbook or as a text file.
+bool WriteRoster(const QString& path, int records, bool workbook) {
+  if (workbook) return WriteWorkbook(path, WorkbookStream(records));
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(TextRoster(records)) > 0;
+}
+
 void ReadRoster(benchmark::State& state, bool workbook) {
   const int records = static_cast<int>(state.range(0));
   QTemporaryDir folder;
   const QString path = folder.filePath(workbook ? "roster.xls" : "roster.csv");
-  if (workbook) {
-    if (!WriteWorkbook(path, WorkbookStream(records)))
-      return state.SkipWithError("cannot write the workbook");
-  } else {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the text file");
-    file.write(TextRoster(records));
-  }
+  if (!WriteRoster(path, records, workbook)) return state.SkipWithError("cannot write the roster");
   const ReaderLimits limits{.Program = QDir(TOVAMI_BINARY_DIR).filePath("tovami-reader"),
                             .TimeLimitMs = 60000};
   for (auto _ : state) {
@@ -135,14 +135,7 @@ void ImportRoster(benchmark::State& state, bool workbook) {
   const int records = static_cast<int>(state.range(0));
   QTemporaryDir folder;
   const QString path = folder.filePath(workbook ? "roster.xls" : "roster.csv");
-  if (workbook) {
-    if (!WriteWorkbook(path, WorkbookStream(records)))
-      return state.SkipWithError("cannot write the workbook");
-  } else {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the text file");
-    file.write(TextRoster(records));
-  }
+  if (!WriteRoster(path, records, workbook)) return state.SkipWithError("cannot write the roster");
   const ReaderLimits limits{.Program = QDir(TOVAMI_BINARY_DIR).filePath("tovami-reader"),
                             .TimeLimitMs = 60000};
   const QString database = folder.filePath("work.db");

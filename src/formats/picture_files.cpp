@@ -1,17 +1,11 @@
 #include "formats/picture_files.h"
 
-#include <sys/resource.h>
-
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
 #include <QPainter>
-#include <QProcess>
 
 namespace tovami {
 namespace {
@@ -52,8 +46,6 @@ Result<QImage> ReadRaster(QIODevice& device, const QByteArray& format) {
 
 }  // namespace
 
-QString ReaderProgramPath() { return QDir(QCoreApplication::applicationDirPath()).filePath("tovami-reader"); }
-
 bool IsPictureFileName(const QString& path) {
   const QString ending = EndingOf(path);
   return kRasterEndings.contains(ending) || kMetafileEndings.contains(ending);
@@ -71,43 +63,22 @@ Result<QImage> ReadPictureFile(const QString& path, const ReaderLimits& limits) 
 }
 
 Result<QImage> DrawMetafileBytes(const QByteArray& bytes, const ReaderLimits& limits) {
-  QProcess reader;
-  const qint64 memory = limits.MemoryLimitBytes;
-  reader.setChildProcessModifier([memory] {
-#ifndef TOVAMI_READER_WITHOUT_MEMORY_LIMIT
-    const rlimit limit{static_cast<rlim_t>(memory), static_cast<rlim_t>(memory)};
-    setrlimit(RLIMIT_AS, &limit);
-#else
-    Q_UNUSED(memory);
-#endif
-  });
-  reader.start(limits.Program.isEmpty() ? ReaderProgramPath() : limits.Program, {"metafile"});
-  if (!reader.waitForStarted(limits.TimeLimitMs))
-    return Failure{"画像を読むプログラムを起動できませんでした。"};
-  QElapsedTimer clock;
-  clock.start();
-  reader.write(bytes);
-  reader.closeWriteChannel();
-  // Read as it comes, so that a large picture never fills the pipe and stalls the reader.
-  QByteArray png;
-  while (reader.state() != QProcess::NotRunning) {
-    const qint64 left = limits.TimeLimitMs - clock.elapsed();
-    if (left <= 0) {
-      reader.kill();
-      reader.waitForFinished(1000);
-      return Failure{"画像の読み込みに時間がかかりすぎました。"};
+  const QString damaged = "画像が壊れているため読めませんでした。";
+  const auto drawn = RunReaderProgram({"metafile"}, bytes, limits);
+  if (const auto* failure = std::get_if<ReaderFailure>(&drawn)) {
+    switch (failure->Trouble) {
+      case ReaderTrouble::NotStarted:
+        return Failure{"画像を読むプログラムを起動できませんでした。"};
+      case ReaderTrouble::TooSlow:
+        return Failure{"画像の読み込みに時間がかかりすぎました。"};
+      case ReaderTrouble::Crashed:
+        return Failure{damaged};
+      case ReaderTrouble::Refused:
+        return Failure{failure->Reason.isEmpty() ? damaged : failure->Reason};
     }
-    reader.waitForFinished(static_cast<int>(qMin<qint64>(left, 100)));
-    png += reader.readAllStandardOutput();
-  }
-  png += reader.readAllStandardOutput();
-  if (reader.exitStatus() != QProcess::NormalExit) return Failure{"画像が壊れているため読めませんでした。"};
-  if (reader.exitCode() != 0) {
-    const QString reason = QString::fromUtf8(reader.readAllStandardError()).trimmed();
-    return Failure{reason.isEmpty() ? QString("画像が壊れているため読めませんでした。") : reason};
   }
   QImage picture;
-  if (!picture.loadFromData(png, "PNG")) return Failure{"画像が壊れているため読めませんでした。"};
+  if (!picture.loadFromData(std::get<QByteArray>(drawn), "PNG")) return Failure{damaged};
   return Opaque(picture);
 }
 

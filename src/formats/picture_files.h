@@ -10,20 +10,12 @@
 #include <QImage>
 #include <QString>
 
+#include "formats/reader_program.h"
 #include "formats/result.h"
 
 class QMimeData;
 
 namespace tovami {
-
-struct ReaderLimits {
-  QString Program;  // empty: tovami-reader beside the running program
-  int TimeLimitMs = 10000;
-  qint64 MemoryLimitBytes = qint64{1} << 30;
-};
-
-// The reader program beside the running program.
-QString ReaderProgramPath();
 
 // Whether `path` ends in one of the picture endings, in any letter case.
 bool IsPictureFileName(const QString& path);

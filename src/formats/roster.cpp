@@ -1,11 +1,7 @@
 #include "formats/roster.h"
 
-#include <sys/resource.h>
-
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include "formats/files.h"
 #include "formats/roster_values.h"
@@ -29,41 +25,20 @@ Failure Unreadable(const QString& why) { return Failure{"名簿を読めませ�
 // What the reader program writes for `arguments`, read as it comes so that a large table never fills the
 // pipe and stalls the reader.
 Result<QByteArray> RunReader(const QStringList& arguments, const ReaderLimits& limits) {
-  QProcess reader;
-  const qint64 memory = limits.MemoryLimitBytes;
-  reader.setChildProcessModifier([memory] {
-#ifndef TOVAMI_READER_WITHOUT_MEMORY_LIMIT
-    const rlimit limit{static_cast<rlim_t>(memory), static_cast<rlim_t>(memory)};
-    setrlimit(RLIMIT_AS, &limit);
-#else
-    Q_UNUSED(memory);
-#endif
-  });
-  reader.setStandardInputFile(QProcess::nullDevice());
-  reader.start(limits.Program.isEmpty() ? ReaderProgramPath() : limits.Program, arguments);
-  if (!reader.waitForStarted(limits.TimeLimitMs))
-    return Unreadable("名簿を読むプログラムを起動できませんでした。");
-  QElapsedTimer clock;
-  clock.start();
-  QByteArray output;
-  while (reader.state() != QProcess::NotRunning) {
-    const qint64 left = limits.TimeLimitMs - clock.elapsed();
-    if (left <= 0) {
-      reader.kill();
-      reader.waitForFinished(1000);
-      return Unreadable("読み込みに時間がかかりすぎました。ファイルが壊れているおそれがあります。");
+  const auto output = RunReaderProgram(arguments, {}, limits);
+  if (const auto* failure = std::get_if<ReaderFailure>(&output)) {
+    switch (failure->Trouble) {
+      case ReaderTrouble::NotStarted:
+        return Unreadable("名簿を読むプログラムを起動できませんでした。");
+      case ReaderTrouble::TooSlow:
+        return Unreadable("読み込みに時間がかかりすぎました。ファイルが壊れているおそれがあります。");
+      case ReaderTrouble::Crashed:
+        return Unreadable("ファイルが壊れています。");
+      case ReaderTrouble::Refused:
+        return Unreadable(failure->Reason.isEmpty() ? QString("ファイルが壊れています。") : failure->Reason);
     }
-    reader.waitForFinished(static_cast<int>(qMin<qint64>(left, 100)));
-    output += reader.readAllStandardOutput();
   }
-  output += reader.readAllStandardOutput();
-  if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
-    const QString reason = QString::fromUtf8(reader.readAllStandardError()).trimmed();
-    return Unreadable(reason.isEmpty() || reader.exitStatus() != QProcess::NormalExit
-                          ? QString("ファイルが壊れています。")
-                          : reason);
-  }
-  return output;
+  return std::get<QByteArray>(output);
 }
 
 Result<RosterTable> ReadTextFile(const QString& path) {

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "formats/picture_files.h"
+#include "formats/reader_program.h"
 #include "formats/result.h"
 
 namespace tovami {

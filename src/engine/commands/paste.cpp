@@ -2,6 +2,7 @@
 
 #include "engine/commands/insert.h"
 #include "engine/model/workspace.h"
+#include "engine/text/rich_text_fonts.h"
 #include "engine/text/text_metrics.h"
 
 namespace tovami {
@@ -9,21 +10,6 @@ namespace {
 
 // A comment's lines end with CR LF, whatever the clipboard used.
 QString WithWindowsLineEnds(const QString& text) { return TextLines(text).join("\r\n"); }
-
-void CopyCommentContent(const TextRecord& source, TextRecord& target) {
-  target.Width = source.Width;
-  target.Height = source.Height;
-  target.Text = source.Text;
-  target.Kind = source.Kind;
-  target.FontName = source.FontName;
-  target.FontSize = source.FontSize;
-  target.Bold = source.Bold;
-  target.Italic = source.Italic;
-  target.Strikethrough = source.Strikethrough;
-  target.Underline = source.Underline;
-  target.InUse = source.InUse;
-  target.TextColour = source.TextColour;
-}
 
 TextRecord CommentFromText(const QString& text, float x, float y) {
   const TextRecord& font = CellFontTemplate();
