@@ -25,14 +25,14 @@ namespace {
 
 constexpr std::array kZoomPercents{50, 75, 100, 125, 150, 200};
 
-struct ToolSpec {
+struct ToolLayout {
   const char* Name;
   const char* Tooltip;
   bool EnabledAtStart;
 };
 
 // Left to right, in the three groups of the toolbar. CmdUndo follows the undo ring from the start.
-const std::array<std::vector<ToolSpec>, 3> kToolGroups{{
+const std::array<std::vector<ToolLayout>, 3> kToolGroups{{
     {{"詳細設定", "詳細設定", true},
      {"CmdDBOpen", "名簿を開く", false},
      {"Cmd仕切り", "箱の仕切り(全ての箱)", false},
@@ -53,20 +53,20 @@ constexpr std::array kEditTools{"CmdDBOpen", "Cmd仕切り", "CmdBoxType", "Cmd�
                                 "CmdCenter", "CmdLeft",   "Cmd上書き",  "印刷",        "Wordへ出力"};
 
 // A popup's item; a separator has the caption "------------".
-struct ItemSpec {
+struct ItemLayout {
   const char* Caption;
   const char* Name;
 };
 constexpr auto kSeparator = "------------";
 
-struct PopupSpec {
+struct PopupLayout {
   PopupMenu Menu;
   const char* Caption;
-  std::vector<ItemSpec> Items;
+  std::vector<ItemLayout> Items;
 };
 
-const std::vector<PopupSpec>& PopupSpecs() {
-  static const std::vector<PopupSpec> specs{
+const std::vector<PopupLayout>& PopupLayouts() {
+  static const std::vector<PopupLayout> layouts{
       {PopupMenu::Comment, "ｺﾒﾝﾄ編集", {{"削除(&D)", "コメント削除"}, {"コピー(&C)", "コメントコピー"}}},
       {PopupMenu::Box,
        "Box編集",
@@ -120,7 +120,7 @@ const std::vector<PopupSpec>& PopupSpecs() {
        "画像編集",
        {{"画像削除(&D) ", "画像削除"}, {"コメント挿入(&I)", "画像上コメント挿入"}}},
   };
-  return specs;
+  return layouts;
 }
 
 // Enabled by the copy commands once there is something to paste.
@@ -217,13 +217,13 @@ void MainWindow::BuildToolbar() {
   toolbar->setIconSize(QSize(24, 24));
   for (const auto& group : kToolGroups) {
     if (&group != &kToolGroups.front()) toolbar->addSeparator();
-    for (const ToolSpec& spec : group) {
-      auto* action = new QAction(ToolbarIcon(spec.Name), QString(), this);
-      action->setObjectName(spec.Name);
-      action->setToolTip(spec.Tooltip);
-      action->setEnabled(spec.EnabledAtStart);
+    for (const ToolLayout& layout : group) {
+      auto* action = new QAction(ToolbarIcon(layout.Name), QString(), this);
+      action->setObjectName(layout.Name);
+      action->setToolTip(layout.Tooltip);
+      action->setEnabled(layout.EnabledAtStart);
       toolbar->addAction(action);
-      toolbar->widgetForAction(action)->setObjectName(spec.Name);
+      toolbar->widgetForAction(action)->setObjectName(layout.Name);
     }
   }
   toolbar->addSeparator();
@@ -290,12 +290,12 @@ void MainWindow::BuildMenuBar() {
 }
 
 void MainWindow::BuildPopups() {
-  for (const PopupSpec& spec : PopupSpecs()) {
-    auto* menu = new QMenu(spec.Caption, this);
-    menu->setObjectName(PopupMenuName(spec.Menu));
-    menu->menuAction()->setObjectName(PopupMenuName(spec.Menu));
-    for (const ItemSpec& item : spec.Items) AddItem(menu, item.Caption, item.Name);
-    popups_[spec.Menu] = menu;
+  for (const PopupLayout& layout : PopupLayouts()) {
+    auto* menu = new QMenu(layout.Caption, this);
+    menu->setObjectName(PopupMenuName(layout.Menu));
+    menu->menuAction()->setObjectName(PopupMenuName(layout.Menu));
+    for (const ItemLayout& item : layout.Items) AddItem(menu, item.Caption, item.Name);
+    popups_[layout.Menu] = menu;
   }
   QMenu* styles = popups_.at(PopupMenu::Line)->addMenu("線の種類(&K)");
   styles->setObjectName("線の種類");
