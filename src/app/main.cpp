@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tovami");
   QApplication::setApplicationVersion(TOVAMI_VERSION);
   QApplication::setWindowIcon(tovami::ProgramIcon());
+  // Lets the desktop match the windows to the installed menu entry, and so to its icon, under Wayland too.
+  QGuiApplication::setDesktopFileName("tovami");
   LoadJapaneseTranslations(application);
 
   // The undo slot files go with the workspace; the work database with the main window.

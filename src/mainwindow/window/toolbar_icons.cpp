@@ -1,5 +1,6 @@
 #include "mainwindow/window/toolbar_icons.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -78,14 +79,6 @@ const std::map<QString, QString>& Drawings() {
   return drawings;
 }
 
-constexpr auto kProgramDrawing =
-    R"svg(<rect x="8.5" y="2" width="7" height="4.5" rx="0.8" fill="#fff" stroke="#2a5d9f" stroke-width="1.5"/>
-       <path d="M12 6.5v4.5M4.5 11h15M4.5 11v3.5M12 11v3.5M19.5 11v3.5" fill="none" stroke="#333" stroke-width="1.25"/>
-       <rect x="1.5" y="14.5" width="6" height="4.5" rx="0.8" fill="#fff" stroke="#2a5d9f" stroke-width="1.5"/>
-       <rect x="9" y="14.5" width="6" height="4.5" rx="0.8" fill="#fff" stroke="#2a5d9f" stroke-width="1.5"/>
-       <rect x="16.5" y="14.5" width="6" height="4.5" rx="0.8" fill="#fff" stroke="#2a5d9f" stroke-width="1.5"/>
-       <path d="M3 21.5h3M10.5 21.5h3M18 21.5h3" stroke="#d07a12" stroke-width="1.25"/>)svg";
-
 QByteArray Svg(const QString& body) {
   return (R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">)svg" + body + "</svg>").toUtf8();
 }
@@ -139,6 +132,11 @@ QIcon ToolbarIcon(const QString& objectName) {
   return QIcon(new VectorIconEngine(Svg(drawing->second)));
 }
 
-QIcon ProgramIcon() { return QIcon(new VectorIconEngine(Svg(kProgramDrawing))); }
+// The same drawing that is installed for the desktop, built into the program from desktop/tovami.svg.
+QIcon ProgramIcon() {
+  QFile file(":/tovami.svg");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QIcon(new VectorIconEngine(file.readAll()));
+}
 
 }  // namespace tovami

@@ -11,7 +11,7 @@ namespace tovami {
 // The picture for the toolbar button `objectName` ("詳細設定", "CmdUndo", …); a null icon for any other name.
 QIcon ToolbarIcon(const QString& objectName);
 
-// A contact network: one box above three, joined by lines.
+// The program's icon, a contact network: the head's box above three members' boxes, joined by lines.
 QIcon ProgramIcon();
 
 }  // namespace tovami
