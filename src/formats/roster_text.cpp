@@ -9,6 +9,10 @@
 namespace tovami {
 namespace {
 
+// Every record is padded to the widest one, so a few long lines among many short ones would multiply into
+// more empty cells than the memory holds: a table larger than a whole Excel 2003 sheet is refused.
+constexpr qsizetype kMostCells = qsizetype{65536} * 256;
+
 // Tabs when the first line, outside quotes, holds more of them than commas.
 QChar SeparatorOf(QStringView text) {
   int commas = 0;
@@ -89,6 +93,10 @@ Result<RosterTable> ParseTextRoster(QByteArrayView bytes, const QString& name) {
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
   QList<QStringList> records = SplitRecords(text, SeparatorOf(text));
   if (records.isEmpty()) return Failure{"ファイルに見出しの行がありません。"};
+
+  qsizetype widest = 0;
+  for (const QStringList& record : records) widest = qMax(widest, record.size());
+  if (widest > kMostCells / records.size()) return Failure{"ファイルの行と列が多すぎます。"};
 
   QStringList headings = records.takeFirst();
   // A record longer than the headings keeps its values in columns of their own.

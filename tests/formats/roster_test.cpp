@@ -208,6 +208,17 @@ TEST(TextRosters, SplitFieldsAsSpreadsheetsWriteThem) {
   EXPECT_FALSE(ParseTextRoster("\r\n\r\n", "t.csv"));
 }
 
+TEST(TextRosters, RefuseATableTooLargeToHoldPaddedToItsWidestRecord) {
+  // 13 kB that would make 20 million cells: a heading line of 5,000 commas over 4,000 one-letter lines (the
+  // first such file, of 40 kB, took more than 2 GB).
+  const QByteArray wide = QByteArray(5000, ',') + "\n" + QByteArray("a\n").repeated(4000);
+  const Result<RosterTable> table = ParseTextRoster(wide, "t.csv");
+  ASSERT_FALSE(table);
+  EXPECT_EQ(table.Error().Reason, "ファイルの行と列が多すぎます。");
+  // As wide, but with few records, still reads.
+  EXPECT_TRUE(ParseTextRoster(QByteArray(5000, ',') + "\na\n", "t.csv"));
+}
+
 TEST(TextRosters, ColumnsAreNumbersOrDatesOnlyWhenAllTheirValuesAre) {
   const Result<RosterTable> table = ParseTextRoster(
       "学年,電話,誕生日,混在,空,小数\n1,0312345678,2011/4/2,1,,-0.5\n,0,2009-05-09,2011/4/2,,12\n3,,2010/2/"

@@ -40,7 +40,8 @@ std::vector<int> ParseSkipRows(QStringView text) {
     for (int line = std::min(*first, *last); line <= std::max(*first, *last); ++line) lines.push_back(line);
   }
   std::ranges::sort(lines);
-  lines.erase(std::ranges::unique(lines).begin(), lines.end());
+  // Not ranges::unique: clang 14, which builds the fuzz targets, cannot compile it with libstdc++ 12.
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
   return lines;
 }
 
