@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -34,6 +32,7 @@
 #include "namelist/extract/extraction_query.h"
 #include "namelist/import/column_mapping.h"
 #include "namelist/import/work_database.h"
+#include "ui/icons.h"
 #include "ui/mini_box.h"
 #include "ui/prompts.h"
 
@@ -43,64 +42,6 @@ namespace {
 constexpr QColor kBackground(0xE0, 0xE0, 0xE0);
 constexpr QColor kBlue(0x00, 0x00, 0xFF);
 const QString kFilePatterns = QStringLiteral("*.mdb;*.mde;*.xls;*.txt;*.csv");
-
-QPixmap NewPicture(QSize size) {
-  QPixmap picture(size * 2);
-  picture.setDevicePixelRatio(2);
-  picture.fill(Qt::transparent);
-  return picture;
-}
-
-// A column of a table, lifted: what the user drags from the preview.
-QPixmap ColumnPicture() {
-  QPixmap picture = NewPicture({28, 28});
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const QRectF cell(3.5 + column * 7, 5.5 + row * 5, 7, 5);
-      painter.setBrush(column == 1 ? QColor(0x40, 0x80, 0xFF) : (row == 0 ? kBackground : Qt::white));
-      painter.drawRect(cell);
-    }
-  }
-  painter.setPen(QPen(kBlue, 2, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(QPointF(14, 26), QPointF(14, 23));
-  return picture;
-}
-
-// An eraser over a cell: the clear button.
-QIcon ClearIcon() {
-  QPixmap picture = NewPicture({20, 14});
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0xA0, 0x20, 0x20), 2, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(QPointF(6, 3), QPointF(14, 11));
-  painter.drawLine(QPointF(14, 3), QPointF(6, 11));
-  return QIcon(picture);
-}
-
-// A curved arrow turning back: the undo button.
-QIcon UndoIcon() {
-  QPixmap picture = NewPicture({20, 14});
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath curve;
-  curve.moveTo(6, 5);
-  curve.cubicTo(10, 1, 16, 3, 16, 8);
-  curve.cubicTo(16, 11, 13, 13, 9, 12);
-  painter.setPen(QPen(QColor(0x20, 0x50, 0xA0), 2, Qt::SolidLine, Qt::RoundCap));
-  painter.drawPath(curve);
-  QPainterPath head;
-  head.moveTo(2.5, 3);
-  head.lineTo(9, 2);
-  head.lineTo(6, 8);
-  head.closeSubpath();
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0x20, 0x50, 0xA0));
-  painter.drawPath(head);
-  return QIcon(picture);
-}
 
 QLabel* Caption(const QString& name, const QString& text, QColor colour = Qt::black, bool bold = false) {
   auto* label = new QLabel(text);
