@@ -82,7 +82,8 @@ PartitionDialog::PartitionDialog(Workspace& workspace, Prompts& prompts, QWidget
   connect(undo_, &QToolButton::clicked, this, &PartitionDialog::UndoLayoutChange);
   connect(confirm, &QPushButton::clicked, this, &PartitionDialog::Confirm);
 
-  Formset();
+  // Named in full: the constructor means this class's own load, not an override's.
+  PartitionDialog::Formset();
 }
 
 void PartitionDialog::Formset() {

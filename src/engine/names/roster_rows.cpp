@@ -40,7 +40,7 @@ std::vector<int> ParseSkipRows(QStringView text) {
     for (int line = std::min(*first, *last); line <= std::max(*first, *last); ++line) lines.push_back(line);
   }
   std::ranges::sort(lines);
-  lines.erase(std::ranges::unique(lines).begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
   return lines;
 }
 

@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/model/workspace.h"
 #include "engine/names/name_csv.h"
@@ -285,7 +286,7 @@ void NameListWindow::ExportCsv() {
     start = CsvNameFrom(workspace_.Path(RememberedPath::Document), {QStringLiteral(".kvz")});
   const auto chosen = prompts_.SaveFileName(this, start, QStringLiteral("csv (*.csv)"));
   if (!chosen || chosen->isEmpty()) return;
-  const QString path = *chosen;
+  const QString& path = *chosen;
   workspace_.Path(RememberedPath::NameListExport) = path;
 
   const QString text = NameListCsv(workspace_.Names(), workspace_.Current().Header);
@@ -360,8 +361,8 @@ void NameListWindow::DeleteRows() {
   Store();
   const std::vector<int> marked = model_->MarkedRows();
   workspace_.ChangeNames(QStringLiteral("行削除"), [&marked](NameList& names) {
-    for (auto number = marked.rbegin(); number != marked.rend(); ++number)
-      if (*number <= names.Count()) names.Rows.removeAt(*number - 1);
+    for (const int number : std::views::reverse(marked))
+      if (number <= names.Count()) names.Rows.removeAt(number - 1);
     RenumberNames(names);
   });
 }

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 #include "engine/boxes/cell_addressing.h"
 #include "engine/layout/network_generation.h"
 #include "engine/model/workspace.h"
@@ -36,10 +38,11 @@ inline Document EditorDocument() {
   header.ItemTop[2] = {0, 40, 40, 807.5F, 807.5F};
   header.ItemWidth[2] = {0, 1207.5F, 1207.5F, 1207.5F, 1207.5F};
   header.ItemHeight[2] = {0, 727.5F, 727.5F, 727.5F, 727.5F};
-  const struct {
+  struct Spot {
     float Left, Top;
     std::int16_t Pattern;
-  } boxes[] = {{3000, 1000, 1}, {6000, 4000, 2}, {1000, 4000, 1}};
+  };
+  const auto boxes = std::to_array<Spot>({{3000, 1000, 1}, {6000, 4000, 2}, {1000, 4000, 1}});
   for (const auto& [left, top, pattern] : boxes) {
     BoxRecord box{.Kind = "B", .InUse = true, .Left = left, .Top = top, .Width = 2535, .Height = 1575};
     box.Pattern = pattern;
