@@ -15,7 +15,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/model/workspace.h"
 #include "engine/names/name_csv.h"
@@ -361,8 +360,10 @@ void NameListWindow::DeleteRows() {
   Store();
   const std::vector<int> marked = model_->MarkedRows();
   workspace_.ChangeNames(QStringLiteral("行削除"), [&marked](NameList& names) {
-    for (const int number : std::views::reverse(marked))
+    // From the last marked row up, so that each removal leaves the rows still to remove where they were.
+    std::for_each(marked.rbegin(), marked.rend(), [&names](int number) {
       if (number <= names.Count()) names.Rows.removeAt(number - 1);
+    });
     RenumberNames(names);
   });
 }
