@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "engine/boxes/partition_patterns.h"
+#include "engine/boxes/workspace_patterns.h"
 #include "engine/model/workspace.h"
 #include "engine/names/roster_rows.h"
 #include "namelist/extract/extraction_dialog.h"
@@ -77,14 +78,6 @@ QStringList Drives() {
       drives << root;
   }
   return drives;
-}
-
-PatternRegistry RegistryFrom(const Workspace& workspace) {
-  PatternRegistry registry;
-  registry.Tags = workspace.PatternTags;
-  registry.CurrentPattern = workspace.CurrentPattern;
-  registry.NameListColumns = workspace.NameListColumns;
-  return registry;
 }
 
 }  // namespace
@@ -366,7 +359,7 @@ void ImportDialog::ChooseStartPattern() {
 
 void ImportDialog::ChoosePattern(int row) {
   DocumentHeader shown = workspace_.Current().Header;
-  if (!ApplyPattern(editor_, shown, RegistryFrom(workspace_), row)) return;
+  if (!ApplyPattern(editor_, shown, RegistryOf(workspace_), row)) return;
   // A registered pattern brings back the columns it was registered with; they are shown by name, and a
   // column this table lacks is let go, so that nothing is imported that the box does not show.
   for (EditorCell& cell : editor_.Cells) {
@@ -633,7 +626,7 @@ void ImportDialog::ImportRecords(const QString& statement) {
   QStringList fieldNames;
   for (const RosterColumn& column : records->Columns) fieldNames << column.Name;
 
-  PatternRegistry registry = RegistryFrom(workspace_);
+  PatternRegistry registry = RegistryOf(workspace_);
   DocumentHeader trial = workspace_.Current().Header;
   PatternRegistry trialRegistry = registry;
   if (const Result<int> found = FindOrRegisterPattern(trial, trialRegistry, layout); !found)
@@ -651,9 +644,7 @@ void ImportDialog::ImportRecords(const QString& statement) {
     for (int i = 1; i <= cells; ++i) import.Cells.push_back({layout.Cell(i).Caption, layout.Cell(i).Tag});
     AppendRosterRows(names, import, fieldNames, records->Rows);
   });
-  workspace_.PatternTags = registry.Tags;
-  workspace_.CurrentPattern = registry.CurrentPattern;
-  workspace_.NameListColumns = registry.NameListColumns;
+  KeepRegistry(workspace_, registry);
   Q_EMIT NameListRequested();
   hide();
 }
