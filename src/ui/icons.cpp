@@ -19,6 +19,20 @@ constexpr auto kUndoDrawing =
 constexpr auto kClearDrawing =
     R"svg(<path d="M7 7l10 10M17 7L7 17" fill="none" stroke="#a02020" stroke-width="2.5" stroke-linecap="round"/>)svg";
 
+constexpr auto kDownArrowDrawing =
+    R"svg(<path d="M9 3h6v10h5l-8 8-8-8h5z" fill="#3070d0" stroke="#204080" stroke-width="1.5"/>)svg";
+constexpr auto kRightArrowDrawing = R"svg(<g transform="rotate(-90 12 12)">
+       <path d="M9 3h6v10h5l-8 8-8-8h5z" fill="#3070d0" stroke="#204080" stroke-width="1.5"/></g>)svg";
+
+constexpr auto kRosterDrawing =
+    R"svg(<rect x="3" y="7" width="18" height="13" fill="#f0d070" stroke="#204080" stroke-width="1.5"/>
+       <path d="M6 11h12M6 14h12M6 17h12" stroke="#204080" stroke-width="1.5"/>)svg";
+
+constexpr auto kReturnDrawing =
+    R"svg(<rect x="11" y="3" width="10" height="7" fill="#fff" stroke="#204080" stroke-width="1.5"/>
+       <rect x="3" y="14" width="18" height="7" fill="#fff" stroke="#204080" stroke-width="1.5"/>
+       <path d="M8 6v6M8 6h3M6 10l2 2M10 10l-2 2" fill="none" stroke="#204080" stroke-width="1.5"/>)svg";
+
 // Every picture is drawn on a 24 x 24 grid with strokes of 1.5, which lands on whole pixels at 16, 24 and
 // 32 pixels and at twice those.
 const std::map<QString, QString>& Drawings() {
@@ -169,6 +183,14 @@ QIcon ProgramIcon() { return QIcon(new VectorIconEngine(Svg(kProgramDrawing))); 
 QIcon UndoIcon() { return QIcon(new VectorIconEngine(Svg(kUndoDrawing))); }
 
 QIcon ClearIcon() { return QIcon(new VectorIconEngine(Svg(kClearDrawing))); }
+
+QIcon DownArrowIcon() { return QIcon(new VectorIconEngine(Svg(kDownArrowDrawing))); }
+
+QIcon RightArrowIcon() { return QIcon(new VectorIconEngine(Svg(kRightArrowDrawing))); }
+
+QIcon RosterIcon() { return QIcon(new VectorIconEngine(Svg(kRosterDrawing))); }
+
+QIcon ReturnIcon() { return QIcon(new VectorIconEngine(Svg(kReturnDrawing))); }
 
 QPixmap ColumnPicture() {
   constexpr int kSide = 28;

@@ -22,6 +22,17 @@ QIcon UndoIcon();
 // A cross: a button that empties what it stands beside.
 QIcon ClearIcon();
 
+// A broad arrow pointing down, and the same arrow turned a quarter to the left so that it points right: where
+// things drop, into columns or into rows.
+QIcon DownArrowIcon();
+QIcon RightArrowIcon();
+
+// A folder of lined sheets: a roster to open.
+QIcon RosterIcon();
+
+// A box above a list with an arrow from the box down into the list: everything given back to the list.
+QIcon ReturnIcon();
+
 // A table with its middle column lifted, 28 x 28 at twice the pixel density: the column the user drags
 // from a roster's preview, shown as the cursor while dragging.
 QPixmap ColumnPicture();
