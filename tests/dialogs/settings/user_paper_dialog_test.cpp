@@ -9,15 +9,7 @@
 
 #include <array>
 
-// GCC's optimiser takes the optional answers of the scripted prompts for uninitialised.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
 #include "support/scripted_prompts.h"
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace tovami {
 namespace {
