@@ -34,7 +34,8 @@ Document WithPhotograph() {
 
 void SaveAndOpen(benchmark::State& state) {
   const Document document = WithPhotograph();
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
+  for ([[maybe_unused]] auto _ :
+       state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
     const auto bytes = EncodeDocument(document, DocumentFileKind::Document);
     const auto opened = DecodeDocument(*bytes, DocumentFileKind::Document);
     benchmark::DoNotOptimize(opened->Pictures(1).Image.constBits());
@@ -46,7 +47,8 @@ BENCHMARK(SaveAndOpen)->Unit(benchmark::kMillisecond);
 // The floor: the pixels copied into a new byte array, and back into a new image.
 void CopyAsManyBytes(benchmark::State& state) {
   const QImage image = Photograph();
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
+  for ([[maybe_unused]] auto _ :
+       state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
     QByteArray bytes(image.sizeInBytes(), Qt::Uninitialized);
     std::memcpy(bytes.data(), image.constBits(), bytes.size());
     QImage copy(kWidth, kHeight, QImage::Format_RGB32);

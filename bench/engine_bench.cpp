@@ -25,7 +25,8 @@ void SnapshotAndRedraw(benchmark::State& state) {
   const QTemporaryDir folder;
   Workspace workspace(folder.path());
   workspace.Open(School(), "school-150.kvz");
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
+  for ([[maybe_unused]] auto _ :
+       state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
     workspace.TakeUndoSnapshot("箱移動");
     Document document = workspace.Current();
     const QImage sheet = RenderSheet(document, document.Header.Zoom, 1);
@@ -39,7 +40,8 @@ void GenerateWithFontFitting(benchmark::State& state) {
   Workspace workspace(folder.path());
   workspace.Open(School(), "school-150.kvz");
   workspace.CurrentPattern = 1;
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
+  for ([[maybe_unused]] auto _ :
+       state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
     workspace.TakeUndoSnapshot("詳細変更");
     benchmark::DoNotOptimize(workspace.GenerateNetwork());
   }

@@ -46,14 +46,16 @@ void UndoSnapshot(benchmark::State& state) {
   workspace.Open(EmptySchool(), "school-150.kvz");
   const NameList roster = Roster(static_cast<int>(state.range(0)));
   workspace.ChangeNamesWithoutUndo([&roster](NameList& names) { names = roster; });
-  for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
+  for ([[maybe_unused]] auto _ :
+       state)  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
     workspace.TakeUndoSnapshot("箱移動");
 }
 BENCHMARK(UndoSnapshot)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void SortColumn(benchmark::State& state) {
   const NameList roster = Roster(10000);
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
+  for ([[maybe_unused]] auto _ :
+       state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
     NameList names = roster;
     SortNames(names, std::array{1, 2}, SortOrder::Ascending);
     benchmark::DoNotOptimize(names.Rows.constData());
@@ -63,7 +65,8 @@ BENCHMARK(SortColumn)->Unit(benchmark::kMillisecond);
 
 void ConvertColumnToFullWidth(benchmark::State& state) {
   const NameList roster = Roster(10000);
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
+  for ([[maybe_unused]] auto _ :
+       state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
     NameList names = roster;
     ConvertColumn(names, 1, TextConversion::FullWidth);
     benchmark::DoNotOptimize(names.Rows.constData());
@@ -74,7 +77,8 @@ BENCHMARK(ConvertColumnToFullWidth)->Unit(benchmark::kMillisecond);
 void FillEveryBox(benchmark::State& state) {
   const Document school = EmptySchool();
   const NameList roster = Roster(school.Boxes.Count());
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
+  for ([[maybe_unused]] auto _ :
+       state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom of the library
     Document document = school;
     NameList names = roster;
     benchmark::DoNotOptimize(DropNamesInRowOrder(document, names));

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <array>
+
 #include "engine/names/roster_rows.h"
 #include "formats/roster.h"
 #include "namelist/extract/extraction_query.h"
@@ -21,10 +23,10 @@ namespace {
 constexpr int kFields = 10;
 
 void Append(QByteArray& stream, quint16 type, const QByteArray& data) {
-  char header[4];
-  qToLittleEndian<quint16>(type, header);
-  qToLittleEndian<quint16>(static_cast<quint16>(data.size()), header + 2);
-  stream.append(header, 4).append(data);
+  std::array<char, 4> header{};
+  qToLittleEndian<quint16>(type, header.data());
+  qToLittleEndian<quint16>(static_cast<quint16>(data.size()), header.data() + 2);
+  stream.append(header.data(), header.size()).append(data);
 }
 
 QByteArray Words(std::initializer_list<quint16> words) {
@@ -121,7 +123,7 @@ void ReadRoster(benchmark::State& state, bool workbook) {
   if (!WriteRoster(path, records, workbook)) return state.SkipWithError("cannot write the roster");
   const ReaderLimits limits{.Program = QDir(TOVAMI_BINARY_DIR).filePath("tovami-reader"),
                             .TimeLimitMs = 60000};
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const Result<RosterTable> table = ReadRosterTable(path, "名簿", limits);
     if (!table || table->Rows.size() != records) return state.SkipWithError("the roster was not read whole");
     benchmark::DoNotOptimize(table->Rows.back());
@@ -140,7 +142,7 @@ void ImportRoster(benchmark::State& state, bool workbook) {
                             .TimeLimitMs = 60000};
   const QString database = folder.filePath("work.db");
   RosterImport import{.Cells = {{"項目1", "0"}, {"項目2", "1"}}, .Pattern = 1, .HasFieldNameLine = true};
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const Result<RosterTable> table = ReadRosterTable(path, workbook ? "名簿" : "roster.csv", limits);
     if (!table) return state.SkipWithError("the roster was not read");
     QFile::remove(database);

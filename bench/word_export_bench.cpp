@@ -17,7 +17,7 @@ void WordExportOfTheLargestNetwork(benchmark::State& state) {
     state.SkipWithError("school-150.kvz cannot be read");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(WordDocument(*document));
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(WordDocument(*document));
 }
 BENCHMARK(WordExportOfTheLargestNetwork)->Unit(benchmark::kMillisecond);
 

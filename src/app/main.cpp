@@ -13,7 +13,7 @@
 #include "mainwindow/window/main_window.h"
 #include "mainwindow/window/printer_paper.h"
 #include "mainwindow/window/start_up.h"
-#include "mainwindow/window/toolbar_icons.h"
+#include "ui/icons.h"
 #include "ui/prompts.h"
 #include "ui/sheet_view.h"
 

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QXmlStreamWriter>
 
+#include <array>
 #include <cmath>
 #include <list>
 
@@ -194,7 +195,7 @@ class DocumentWriter {
     }
     WriteFill(colour);
     if (colour) {
-      static constexpr const char* kDashes[] = {"solid", "sysDash", "sysDot", "dash", "dashDot"};
+      static constexpr std::array kDashes{"solid", "sysDash", "sysDot", "dash", "dashDot"};
       Attribute("a:prstDash", "val", kDashes[static_cast<int>(dash)]);
     }
     xml_.writeEndElement();
@@ -219,7 +220,7 @@ class DocumentWriter {
     // of a line that has no extent across the flip turns it in LibreOffice.
     const bool rising = !upright && shape.Rect.width() * shape.Rect.height() < 0;
     WriteTransform(bounds, false, rising, upright ? kQuarterTurn : 0);
-    static constexpr const char* kGeometries[] = {"line", "rect", "roundRect", "foldedCorner"};
+    static constexpr std::array kGeometries{"line", "rect", "roundRect", "foldedCorner"};
     WriteGeometry(kGeometries[static_cast<int>(shape.Geometry)]);
     if (shape.Geometry != DocxGeometry::Line) WriteFill(shape.Fill);
     WriteOutline(shape.Outline, shape.OutlinePoints, shape.Dash);

@@ -90,7 +90,7 @@ bool HasPicture(const QMimeData& data) {
 
 Result<QImage> PictureFromMimeData(const QMimeData& data, const ReaderLimits& limits) {
   if (data.hasImage()) {
-    const QImage image = qvariant_cast<QImage>(data.imageData());
+    const auto image = qvariant_cast<QImage>(data.imageData());
     if (!image.isNull()) return Opaque(image);
   }
   for (const QString& type : kMetafileTypes)

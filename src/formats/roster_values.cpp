@@ -8,12 +8,13 @@
 #include <QSet>
 #include <QTime>
 
+#include <array>
 #include <cmath>
 
 namespace tovami {
 namespace {
 
-const char* const kKindNames[] = {"text", "number", "date", "yesno"};
+constexpr std::array kKindNames{"text", "number", "date", "yesno"};
 
 QString KindName(RosterColumnKind kind) { return kKindNames[static_cast<int>(kind)]; }
 
@@ -53,7 +54,7 @@ QString FormatRosterDate(double days) {
   if (!std::isfinite(days) || std::fabs(days) > 3e6) return {};
   const double whole = std::trunc(days);
   const int seconds = qMin(86399, static_cast<int>(std::lround(std::fabs(days - whole) * 86400)));
-  const QString time = QTime(0, 0).addSecs(seconds).toString("H:mm:ss");
+  QString time = QTime(0, 0).addSecs(seconds).toString("H:mm:ss");
   if (whole == 0 && seconds > 0) return time;
   const QString date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole)).toString("yyyy/MM/dd");
   return seconds == 0 ? date : date + ' ' + time;
@@ -109,16 +110,16 @@ Result<RosterTable> DecodeRosterTable(const QByteArray& bytes) {
   const QJsonObject object = document.object();
   RosterTable table;
   table.Name = object["name"].toString();
-  for (const QJsonValue& column : object["columns"].toArray())
+  for (const QJsonValue column : object["columns"].toArray())
     table.Columns.append({column["name"].toString(), KindNamed(column["kind"].toString())});
   const QJsonArray rows = object["rows"].toArray();
   table.Rows.reserve(rows.size());
-  for (const QJsonValue& value : rows) {
+  for (const QJsonValue value : rows) {
     const QJsonArray cells = value.toArray();
     if (cells.size() != table.Columns.size()) return kGarbled;
     QStringList row;
     row.reserve(cells.size());
-    for (const QJsonValue& cell : cells) row << cell.toString();
+    for (const QJsonValue cell : cells) row << cell.toString();
     table.Rows.append(std::move(row));
   }
   return table;
@@ -133,7 +134,7 @@ Result<QStringList> DecodeRosterTableNames(const QByteArray& bytes) {
   const QJsonDocument document = QJsonDocument::fromJson(bytes);
   if (!document.isObject() || !document.object()["tables"].isArray()) return kGarbled;
   QStringList names;
-  for (const QJsonValue& name : document.object()["tables"].toArray()) names << name.toString();
+  for (const QJsonValue name : document.object()["tables"].toArray()) names << name.toString();
   return names;
 }
 

@@ -36,7 +36,7 @@ QString DecodeBytes(const QByteArray& bytes, int codePage) {
 
 // Groups whose text is never shown, although no \* marks them.
 bool IsIgnoredDestination(const QByteArray& word) {
-  static const QByteArray ignored[] = {
+  static const std::array<QByteArray, 32> ignored{
       "stylesheet", "info",    "pict",    "header",   "headerl",    "headerr", "headerf",  "footer",
       "footerl",    "footerr", "footerf", "footnote", "object",     "fldinst", "pntext",   "listtext",
       "filetbl",    "revtbl",  "shp",     "shpinst",  "nonshppict", "xe",      "tc",       "template",

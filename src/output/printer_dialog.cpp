@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 #include "formats/numbers.h"
 #include "ui/prompts.h"
 
@@ -26,11 +28,15 @@ struct PlainPaper {
   const char16_t* Name;
   std::int16_t Code;
 };
-constexpr PlainPaper kPlainPapers[] = {
-    {u"A3:297.0x420.0mm", 8},          {u"A4:210.0x297.0mm", 9},  {u"A5:148.0x210.0mm", 11},
-    {u"B4:250.0x354.0mm", 12},         {u"B5:182,0x257.0mm", 13}, {u"はがき:100.0x148.0mm", 43},
+constexpr std::array<PlainPaper, 7> kPlainPapers{{
+    {u"A3:297.0x420.0mm", 8},
+    {u"A4:210.0x297.0mm", 9},
+    {u"A5:148.0x210.0mm", 11},
+    {u"B4:250.0x354.0mm", 12},
+    {u"B5:182,0x257.0mm", 13},
+    {u"はがき:100.0x148.0mm", 43},
     {u"ユーザ定義", kCustomPaperCode},
-};
+}};
 
 // A title and a close button, without minimising or maximising.
 constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
@@ -159,8 +165,9 @@ PrinterDialog::PrinterDialog(CurrentPrinter& printer, int& copies, Prompts& prom
   connect(properties_, &QPushButton::clicked, this, &PrinterDialog::ShowProperties);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-  QWidget* const order[] = {printers_, properties_, sizes_, trays_, portrait_, landscape_, copyList_, ok};
-  for (size_t at = 1; at < std::size(order); ++at) setTabOrder(order[at - 1], order[at]);
+  const std::array<QWidget*, 8> order{printers_, properties_, sizes_,    trays_,
+                                      portrait_, landscape_,  copyList_, ok};
+  for (size_t at = 1; at < order.size(); ++at) setTabOrder(order[at - 1], order[at]);
 }
 
 void PrinterDialog::RefreshPaperAndTrayLists() {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -37,9 +38,11 @@ void UseTrueTextEncoding(MdbHandle& mdb) {
   else if (mdb.f->code_page == 932)
     encoding = "CP932";
   if (!encoding) return;
-  const iconv_t converter = iconv_open("UTF-8", encoding);
-  if (converter == reinterpret_cast<iconv_t>(-1)) return;
-  if (mdb.iconv_in != reinterpret_cast<iconv_t>(-1)) iconv_close(mdb.iconv_in);
+  // iconv says "no converter" with the pointer whose bits are all ones.
+  const auto failed = [](iconv_t handle) { return reinterpret_cast<std::intptr_t>(handle) == -1; };
+  iconv_t converter = iconv_open("UTF-8", encoding);
+  if (failed(converter)) return;
+  if (!failed(mdb.iconv_in)) iconv_close(mdb.iconv_in);
   mdb.iconv_in = converter;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <cstdint>
 #include <cstring>
 
 #include "formats/shift_jis.h"
@@ -49,7 +50,7 @@ class RecordWalk {
   bool Next(Record& record) {
     if (at_ < 0 || at_ + 4 > stream_.size()) return false;
     record.Type = qFromLittleEndian<quint16>(stream_.data() + at_);
-    const quint16 length = qFromLittleEndian<quint16>(stream_.data() + at_ + 2);
+    const auto length = qFromLittleEndian<quint16>(stream_.data() + at_ + 2);
     if (at_ + 4 + length > stream_.size()) return false;
     record.Data = stream_.sliced(at_ + 4, length);
     at_ += 4 + length;
@@ -114,14 +115,14 @@ class Pieces {
       }
       const QByteArrayView piece = Current();
       const qsizetype width = wide ? 2 : 1;
-      const quint32 fit = static_cast<quint32>((piece.size() - at_) / width);
+      const auto fit = static_cast<quint32>((piece.size() - at_) / width);
       const quint32 take = qMin(count, fit);
       if (take == 0) {
         at_ = piece.size();  // a stray odd byte
         continue;
       }
       const char* data = piece.data() + at_;
-      for (quint32 i = 0; i < take; ++i)
+      for (size_t i = 0; i < take; ++i)
         text += wide ? QChar(qFromLittleEndian<quint16>(data + 2 * i)) : QChar(static_cast<uchar>(data[i]));
       at_ += take * width;
       count -= take;
@@ -232,8 +233,9 @@ bool IsDateFormat(const QString& code) {
     if (c == '"') {
       i = lower.indexOf('"', i + 1);
       if (i < 0) break;
-    } else if (c == '\\' || c == '_' || c == '*') {
-      ++i;
+    } else if (c == '\\' || c == '_' || c == '*' ||
+               (c == 'e' && i + 1 < lower.size() && (lower[i + 1] == '+' || lower[i + 1] == '-'))) {
+      ++i;  // the character after an escape, a padding or a fill, or the exponent of a scientific format
     } else if (c == '[') {
       const qsizetype end = lower.indexOf(']', i);
       const QString inside = lower.mid(i + 1, end - i - 1);
@@ -242,8 +244,6 @@ bool IsDateFormat(const QString& code) {
         dateLetters = true;
       if (end < 0) break;
       i = end;
-    } else if (c == 'e' && i + 1 < lower.size() && (lower[i + 1] == '+' || lower[i + 1] == '-')) {
-      ++i;  // the exponent of a scientific format
     } else if (QString("ymdhsge").contains(c)) {
       dateLetters = true;
     } else if (c == '0' || c == '#' || c == '?') {
@@ -347,12 +347,12 @@ QString BiffWorkbook::DecodeBytes(QByteArrayView bytes) const {
   // Code pages other than these are rare in rosters; iconv knows them by number.
   const QByteArray name = codePage_ == 367 ? QByteArray("ASCII") : "CP" + QByteArray::number(codePage_);
   iconv_t converter = iconv_open("UTF-8", name.constData());
-  if (converter == reinterpret_cast<iconv_t>(-1)) return QString::fromLatin1(bytes);
+  if (reinterpret_cast<std::intptr_t>(converter) == -1) return QString::fromLatin1(bytes);
   QByteArray out(bytes.size() * 4 + 4, '\0');
   char* in = const_cast<char*>(bytes.data());
-  size_t inLeft = static_cast<size_t>(bytes.size());
+  auto inLeft = static_cast<size_t>(bytes.size());
   char* to = out.data();
-  size_t outLeft = static_cast<size_t>(out.size());
+  auto outLeft = static_cast<size_t>(out.size());
   while (inLeft > 0 && iconv(converter, &in, &inLeft, &to, &outLeft) == static_cast<size_t>(-1)) {
     if (errno != EILSEQ && errno != EINVAL) break;
     ++in;  // a byte the code page lacks
@@ -443,7 +443,7 @@ Result<QList<QList<BiffCell>>> BiffWorkbook::ReadCells(const BiffSheet& sheet) c
       }
       case kBoolErr: {
         if (data.size() < 8) break;
-        const quint8 value = uchar(data[6]);
+        const auto value = static_cast<quint8>(data[6]);
         if (data[7])
           put(row, column, {BiffCell::Type::Error, ErrorName(value)});
         else
@@ -456,8 +456,8 @@ Result<QList<QList<BiffCell>>> BiffWorkbook::ReadCells(const BiffSheet& sheet) c
           put(row, column, NumberCell(xf, Double(data, 6)));
           break;
         }
-        const quint8 type = uchar(data[6]);
-        const quint8 value = uchar(data[8]);
+        const auto type = static_cast<quint8>(data[6]);
+        const auto value = static_cast<quint8>(data[8]);
         if (type == 0) {
           pendingRow = row;
           pendingColumn = column;

@@ -4,6 +4,7 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -30,8 +31,8 @@ QSize FrameSize(const QByteArray& bytes) {
 Result<QImage> DrawEmf(const QByteArray& bytes) {
   QByteArray contents = bytes;  // the converter takes a writable buffer
   generatorOptions options{};
-  char nameSpace[] = "svg";
-  options.nameSpace = nameSpace;
+  std::array<char, 4> nameSpace{"svg"};
+  options.nameSpace = nameSpace.data();
   options.emfplus = true;
   options.svgDelimiter = true;
   char* svg = nullptr;

@@ -14,8 +14,8 @@ bool IsEmf(const QByteArray& bytes) {
 bool IsWmf(const QByteArray& bytes) {
   if (bytes.size() < 18) return false;
   if (qFromLittleEndian<quint32>(bytes.constData()) == 0x9AC6CDD7U) return true;  // placeable header
-  const quint16 type = qFromLittleEndian<quint16>(bytes.constData());
-  const quint16 headerWords = qFromLittleEndian<quint16>(bytes.constData() + 2);
+  const auto type = qFromLittleEndian<quint16>(bytes.constData());
+  const auto headerWords = qFromLittleEndian<quint16>(bytes.constData() + 2);
   return (type == 1 || type == 2) && headerWords == 9;
 }
 

@@ -258,9 +258,9 @@ void BmpRead(wmfAPI* /*api*/, wmfBMP_Read_t* read) {
   read->bmp.data = nullptr;
   if (read->buffer == nullptr || read->length < 40) return;
   const auto* info = read->buffer;
-  const quint32 headerSize = qFromLittleEndian<quint32>(info);
-  const quint16 bitCount = qFromLittleEndian<quint16>(info + 14);
-  quint32 colours = qFromLittleEndian<quint32>(info + 32);
+  const auto headerSize = qFromLittleEndian<quint32>(info);
+  const auto bitCount = qFromLittleEndian<quint16>(info + 14);
+  auto colours = qFromLittleEndian<quint32>(info + 32);
   if (colours == 0 && bitCount <= 8) colours = 1U << bitCount;
   const quint32 offset = 14 + headerSize + colours * 4;
   QByteArray file("BM");

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <array>
 #include <cmath>
 
 #include "engine/model/workspace.h"
@@ -305,10 +306,11 @@ void SheetView::ShowHandleCursor(QPointF twips) {
     sheet_->unsetCursor();
     return;
   }
-  static constexpr Qt::CursorShape kResizeCursors[] = {
-      Qt::SizeVerCursor,   Qt::SizeVerCursor,   Qt::SizeHorCursor,   Qt::SizeHorCursor,
-      Qt::SizeBDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor, Qt::SizeFDiagCursor};
-  sheet_->setCursor(handle->LineEnd ? Qt::SizeAllCursor : kResizeCursors[handle->Number - 1]);
+  static constexpr std::array kResizeCursors{Qt::SizeVerCursor,   Qt::SizeVerCursor,   Qt::SizeHorCursor,
+                                             Qt::SizeHorCursor,   Qt::SizeBDiagCursor, Qt::SizeBDiagCursor,
+                                             Qt::SizeFDiagCursor, Qt::SizeFDiagCursor};
+  sheet_->setCursor(handle->LineEnd ? Qt::SizeAllCursor
+                                    : kResizeCursors[static_cast<size_t>(handle->Number - 1)]);
 }
 
 void SheetView::Step(QScrollBar& bar, double& carried, double twips) {

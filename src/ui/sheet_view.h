@@ -25,7 +25,7 @@ class Workspace;
 class SheetInput;
 
 // The mime type of a name-list row dragged onto the sheet: the row's number as decimal text.
-inline constexpr char kNameRowMimeType[] = "application/x-tovami-name-row";
+inline constexpr auto kNameRowMimeType = "application/x-tovami-name-row";
 
 // The seven popup menus that a press on the sheet opens.
 enum class PopupMenu { Comment, Box, Group, Text, Line, Paper, Picture };

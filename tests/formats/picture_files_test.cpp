@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <array>
+
 #include "support/printers.h"
 #include "support/samples.h"
 
@@ -41,10 +43,10 @@ QByteArray IconFrame(int side, QRgb colour) {
   qToLittleEndian<quint16>(1, frame.data() + 12);
   qToLittleEndian<quint16>(32, frame.data() + 14);
   for (int pixel = 0; pixel < side * side; ++pixel) {
-    const char bgra[4] = {char(qBlue(colour)), char(qGreen(colour)), char(qRed(colour)), char(0xFF)};
-    frame.append(bgra, 4);
+    const std::array bgra{char(qBlue(colour)), char(qGreen(colour)), char(qRed(colour)), char(0xFF)};
+    frame.append(bgra.data(), bgra.size());
   }
-  frame.append(QByteArray(((side + 31) / 32) * 4 * side, '\0'));
+  frame.append(QByteArray(qsizetype{(side + 31) / 32} * 4 * side, '\0'));
   return frame;
 }
 
@@ -127,17 +129,18 @@ TEST(PictureFiles, DamagedOrUnknownFilesGiveAReason) {
   QTemporaryDir folder;
   const QByteArray wmf = FileBytes(SamplePath("pictures/japanese-text.wmf"));
   const QByteArray emf = FileBytes(SamplePath("pictures/japanese-text.emf"));
-  const struct {
+  struct Case {
     const char* Name;
     QByteArray Bytes;
-  } cases[] = {
+  };
+  const auto cases = std::to_array<Case>({
       {"cut.wmf", wmf.left(30)},
       {"cut.emf", emf.left(100)},
       {"noise.emf", QByteArray(2000, '\x5A')},
       {"noise.gif", QByteArray("GIF89a") + QByteArray(50, '\x01')},
       {"empty.jpg", QByteArray()},
       {"letter.txt", QByteArray("連絡網")},
-  };
+  });
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
     const QString path = folder.filePath(name);

@@ -56,7 +56,7 @@ void ExpectTable(const RosterTable& table, const QJsonObject& expected) {
   ASSERT_EQ(table.Rows.size(), rows.size());
   for (qsizetype row = 0; row < rows.size(); ++row) {
     QStringList shown;
-    for (const QJsonValue& value : rows[row].toArray()) shown << Shown(value);
+    for (const QJsonValue value : rows[row].toArray()) shown << Shown(value);
     EXPECT_EQ(table.Rows[row], shown) << "row " << row;
   }
 }
@@ -79,11 +79,11 @@ void ExpectRoster(const QString& folder, const QString& name) {
     return;
   }
   QStringList listed;
-  for (const QJsonValue& table : expected["tables"].toArray()) listed << table["name"].toString();
+  for (const QJsonValue table : expected["tables"].toArray()) listed << table["name"].toString();
   EXPECT_EQ(*names, listed);
-  for (const QJsonValue& hidden : expected["not_listed"].toObject())
-    for (const QJsonValue& table : hidden.toArray()) EXPECT_FALSE(names->contains(table.toString()));
-  for (const QJsonValue& table : expected["tables"].toArray()) {
+  for (const QJsonValue hidden : expected["not_listed"].toObject())
+    for (const QJsonValue table : hidden.toArray()) EXPECT_FALSE(names->contains(table.toString()));
+  for (const QJsonValue table : expected["tables"].toArray()) {
     const Result<RosterTable> read = ReadRosterTable(path, table["name"].toString());
     ASSERT_TRUE(read) << read.Error().Reason.toStdString();
     ExpectTable(*read, table.toObject());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "formats/shift_jis.h"
 #include "support/printers.h"
 #include "support/samples.h"
@@ -62,16 +64,17 @@ TEST(RtfReader, DecodesUnicodeEscapesAndPassesOverTheirSubstitutes) {
   struct Case {
     QByteArray File;
     QString Text;
-  } cases[] = {
-      {"{\\rtf1 \\u12354?\\u12356?}", "あい"},
-      // \uc changes mid-text, and a group's closing brace gives the outer count back.
-      {"{\\rtf1\\uc2 \\u12354\\'82\\'a0{\\uc1\\u12356\\'82}\\u12358\\'82\\'a4x}", "あいうx"},
-      {"{\\rtf1\\uc0 \\u12354 y}", "あy"},
-      // A control word counts as one substitute character; a brace ends the substitute.
-      {"{\\rtf1\\uc1 \\u12354\\tab z{\\u12356}?}", "あzい?"},
-      // 𠮷 is the pair D842 DFB7, written signed or unsigned.
-      {"{\\rtf1\\uc1 \\u-10174?\\u-8265?\\u55362?\\u57271?}", "𠮷𠮷"},
   };
+  const auto cases = std::to_array<Case>({
+      {R"({\rtf1 \u12354?\u12356?})", "あい"},
+      // \uc changes mid-text, and a group's closing brace gives the outer count back.
+      {R"({\rtf1\uc2 \u12354\'82\'a0{\uc1\u12356\'82}\u12358\'82\'a4x})", "あいうx"},
+      {R"({\rtf1\uc0 \u12354 y})", "あy"},
+      // A control word counts as one substitute character; a brace ends the substitute.
+      {R"({\rtf1\uc1 \u12354\tab z{\u12356}?})", "あzい?"},
+      // 𠮷 is the pair D842 DFB7, written signed or unsigned.
+      {R"({\rtf1\uc1 \u-10174?\u-8265?\u55362?\u57271?})", "𠮷𠮷"},
+  });
   for (const Case& test : cases) EXPECT_EQ(Plain(test.File), test.Text) << test.File.toStdString();
 }
 

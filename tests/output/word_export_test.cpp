@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <array>
+
 #include "engine/file/document_file.h"
 #include "engine/model/workspace.h"
 #include "formats/files.h"
@@ -174,7 +176,7 @@ TEST(WordLines, UprightOnesGoAsLevelOnesTurnedAboutTheirMiddle) {
     QLineF Line;  // twips
     QString Frame;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       // From 5265.5, 4048.38 down 272.16 twips: the middle stays at 5265.5, 4184.46.
       {QLineF(5265.5, 4048.38, 5265.5, 4320.54), "3257182 2657132 172822 0 rot=\"5400000\""},
       {QLineF(5265.5, 4320.54, 5265.5, 4048.38), "3257182 2657132 172822 0 rot=\"5400000\""},
@@ -183,7 +185,7 @@ TEST(WordLines, UprightOnesGoAsLevelOnesTurnedAboutTheirMiddle) {
       {QLineF(1000, 1000, 2000, 1000), "635000 635000 635000 0"},
       {QLineF(1000, 1000, 1003, 2000), "635000 635000 1905 635000"},
       {QLineF(1000, 2000, 2000, 1000), "635000 635000 635000 635000 flipV=\"1\""},
-  };
+  });
   for (const Case& item : cases) {
     DocxShape line;
     line.Geometry = DocxGeometry::Line;

@@ -11,6 +11,12 @@
 
 #include "ui/prompts.h"
 
+// GCC's optimiser takes the optional answers below for uninitialised where a test inlines them.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace tovami {
 
 class ScriptedPrompts : public Prompts {
@@ -62,3 +68,7 @@ class ScriptedPrompts : public Prompts {
 };
 
 }  // namespace tovami
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif

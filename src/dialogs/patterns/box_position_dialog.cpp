@@ -81,7 +81,8 @@ BoxPositionDialog::BoxPositionDialog(Workspace& workspace, Prompts& prompts, QWi
   connect(putBack, &QPushButton::clicked, this, &BoxPositionDialog::PutBack);
   connect(confirm, &QPushButton::clicked, this, &BoxPositionDialog::Confirm);
 
-  Formset();
+  // Named in full: the constructor means this class's own load, not an override's.
+  BoxPositionDialog::Formset();
 }
 
 void BoxPositionDialog::Formset() {

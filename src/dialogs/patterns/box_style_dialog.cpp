@@ -151,7 +151,8 @@ BoxStyleDialog::BoxStyleDialog(Workspace& workspace, Prompts& prompts, QWidget* 
   connect(putBack, &QPushButton::clicked, this, &BoxStyleDialog::PutBack);
   connect(confirm, &QPushButton::clicked, this, &BoxStyleDialog::Confirm);
 
-  Formset();
+  // Named in full: the constructor means this class's own load, not an override's.
+  BoxStyleDialog::Formset();
 }
 
 void BoxStyleDialog::Formset() {

@@ -3,13 +3,6 @@
 #include "engine/text/text_metrics.h"
 
 namespace tovami {
-PatternRegistry RegistryOf(const Workspace& workspace) {
-  PatternRegistry registry;
-  registry.Tags = workspace.PatternTags;
-  registry.CurrentPattern = workspace.CurrentPattern;
-  registry.NameListColumns = workspace.NameListColumns;
-  return registry;
-}
 
 void ApplyPatternToBox(const DocumentHeader& header, BoxRecord& box, int pattern) {
   const ReferenceBox reference = ReferenceBoxOf(header);
@@ -71,9 +64,7 @@ Result<int> ChangePartition(Workspace& workspace, const PartitionLayout& layout,
         break;
     }
   });
-  workspace.PatternTags = registry.Tags;
-  workspace.CurrentPattern = registry.CurrentPattern;
-  workspace.NameListColumns = registry.NameListColumns;
+  KeepRegistry(workspace, registry);
   return registered;
 }
 

@@ -5,6 +5,7 @@
 
 #include "dialogs/patterns/box_target.h"
 #include "engine/boxes/partition_patterns.h"
+#include "engine/boxes/workspace_patterns.h"
 
 namespace tovami {
 
@@ -29,9 +30,6 @@ enum class PartitionScope {
 // registration's; the change is made in either case.
 Result<int> ChangePartition(Workspace& workspace, const PartitionLayout& layout, int startPattern,
                             PartitionScope scope, const BoxTarget& target);
-
-// The workspace's pattern tags, current pattern and name-list columns, as the pattern library takes them.
-PatternRegistry RegistryOf(const Workspace& workspace);
 
 // The registration that ChangePartition would make, tried on copies: its failure, if any.
 Result<int> TryRegisterPattern(const Workspace& workspace, const PartitionLayout& layout);

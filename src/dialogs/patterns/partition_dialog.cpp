@@ -4,8 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,37 +12,11 @@
 
 #include "dialogs/patterns/change_partition.h"
 #include "ui/ask_apply_to_all.h"
+#include "ui/icons.h"
 #include "ui/mini_box.h"
 #include "ui/prompts.h"
 
 namespace tovami {
-namespace {
-
-// A curved arrow turning back: the undo button's picture.
-QIcon UndoIcon() {
-  QPixmap picture(QSize(20, 20) * 2);
-  picture.setDevicePixelRatio(2);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath curve;
-  curve.moveTo(6, 8);
-  curve.cubicTo(10, 3, 17, 5, 17, 11);
-  curve.cubicTo(17, 15, 13, 17, 9, 16);
-  painter.setPen(QPen(QColor(0x20, 0x50, 0xA0), 2.2, Qt::SolidLine, Qt::RoundCap));
-  painter.drawPath(curve);
-  QPainterPath head;
-  head.moveTo(2.5, 5);
-  head.lineTo(9.5, 4);
-  head.lineTo(6, 11);
-  head.closeSubpath();
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0x20, 0x50, 0xA0));
-  painter.drawPath(head);
-  return QIcon(picture);
-}
-
-}  // namespace
 
 PartitionDialog::PartitionDialog(Workspace& workspace, Prompts& prompts, QWidget* parent)
     : BoxToolDialog(workspace, prompts, parent) {
@@ -110,7 +82,8 @@ PartitionDialog::PartitionDialog(Workspace& workspace, Prompts& prompts, QWidget
   connect(undo_, &QToolButton::clicked, this, &PartitionDialog::UndoLayoutChange);
   connect(confirm, &QPushButton::clicked, this, &PartitionDialog::Confirm);
 
-  Formset();
+  // Named in full: the constructor means this class's own load, not an override's.
+  PartitionDialog::Formset();
 }
 
 void PartitionDialog::Formset() {

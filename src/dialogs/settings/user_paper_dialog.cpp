@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "formats/numbers.h"
 #include "ui/prompts.h"
@@ -38,11 +39,11 @@ QLineEdit* LengthBox(const QString& name) {
 
 }  // namespace
 
-UserPaperDialog::UserPaperDialog(const PaperEntries& table, SheetSize current, bool portraitShown,
-                                 Prompts& prompts, QWidget* parent)
+UserPaperDialog::UserPaperDialog(PaperEntries table, SheetSize current, bool portraitShown, Prompts& prompts,
+                                 QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      table_(table),
+      table_(std::move(table)),
       portraitShown_(portraitShown),
       prompts_(prompts),
       samples_(new QListWidget),

@@ -26,7 +26,7 @@ class UserPaperDialog : public QDialog {
  public:
   // The boxes start from `current`; `table` offers the samples, each turned the way of `portraitShown`, the
   // paper orientation that 詳細設定 shows.
-  UserPaperDialog(const PaperEntries& table, SheetSize current, bool portraitShown, Prompts& prompts,
+  UserPaperDialog(PaperEntries table, SheetSize current, bool portraitShown, Prompts& prompts,
                   QWidget* parent);
 
   // The size entered, once the user confirmed it with OK; nothing while the dialog is open or when it was

@@ -161,7 +161,7 @@ void CommentDialog::Build() {
   connect(open_, &QToolButton::clicked, this, &CommentDialog::OpenFile);
   connect(save_, &QToolButton::clicked, this, &CommentDialog::SaveFile);
   connect(font_, &QToolButton::clicked, this, &CommentDialog::ChooseFont);
-  connect(ok_, &QPushButton::clicked, this, &CommentDialog::Accept);
+  connect(ok_, &QPushButton::clicked, this, &CommentDialog::Confirm);
 }
 
 void CommentDialog::Load() {
@@ -298,7 +298,7 @@ void CommentDialog::SaveFile() {
     prompts_.Tell(this, saved.Error().Reason);
 }
 
-void CommentDialog::Accept() {
+void CommentDialog::Confirm() {
   const std::optional<std::int16_t> spacing = SpacingOf(spacing_->currentText());
   int number = 0;
   if (updating_) {

@@ -49,7 +49,7 @@ class CommentDialog : public QDialog {
   void ChooseFont();
   void OpenFile();
   void SaveFile();
-  void Accept();
+  void Confirm();
 
   Workspace& workspace_;
   Prompts& prompts_;

@@ -1,9 +1,9 @@
 #include "dialogs/texts/dialog_look.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPolygonF>
 #include <QPushButton>
+
+#include "ui/icons.h"
 
 namespace tovami::text_dialogs {
 
@@ -36,20 +36,9 @@ void MakePreview(QLabel* label) {
 }
 
 QLabel* ArrowLabel(QWidget* parent, const char* name) {
-  const qreal ratio = parent->devicePixelRatioF();
-  QPixmap pixmap(QSize(28, 28) * ratio);
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0x30, 0x60, 0xC0));
-  painter.drawPolygon(QPolygonF({QPointF(10, 2), QPointF(18, 2), QPointF(18, 14), QPointF(25, 14),
-                                 QPointF(14, 26), QPointF(3, 14), QPointF(10, 14)}));
-  painter.end();
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  label->setPixmap(pixmap);
+  label->setPixmap(DownArrowIcon().pixmap(QSize(28, 28), parent->devicePixelRatioF()));
   label->setAlignment(Qt::AlignCenter);
   return label;
 }

@@ -95,7 +95,7 @@ InsertDialog::InsertDialog(Workspace& workspace, Prompts& prompts, QWidget* pare
   template_->setFocus();
   connect(template_, &QLineEdit::textChanged, this, &InsertDialog::Preview);
   connect(restore, &QPushButton::clicked, this, &InsertDialog::Restore);
-  connect(ok, &QPushButton::clicked, this, &InsertDialog::Accept);
+  connect(ok, &QPushButton::clicked, this, &InsertDialog::Confirm);
 }
 
 void InsertDialog::Preview() { result_->setText(InsertByTemplate(base_, template_->text())); }
@@ -105,7 +105,7 @@ void InsertDialog::Restore() {
   template_->clear();
 }
 
-void InsertDialog::Accept() {
+void InsertDialog::Confirm() {
   const ChosenCell cell = SelectedCell(workspace_);
   if (cell.Box == 0) return;
   if (result_->text().isEmpty() || result_->text() == base_) return;

@@ -29,7 +29,7 @@ class InsertDialog : public QDialog {
  private:
   void Preview();
   void Restore();
-  void Accept();
+  void Confirm();
 
   Workspace& workspace_;
   Prompts& prompts_;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <limits>
 
 #include "engine/model/workspace.h"
@@ -34,7 +35,7 @@ LineCoordinatesDialog::LineCoordinatesDialog(Workspace& workspace, Prompts& prom
   grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
   setPalette(grey);
 
-  const char* captions[] = {"X1", "X2", "Y1", "Y2"};
+  const std::array captions{"X1", "X2", "Y1", "Y2"};
   auto* grid = new QGridLayout;
   int staticLabel = 0;
   const auto addPair = [&](int row, int first) {
@@ -97,7 +98,7 @@ LineCoordinatesDialog::LineCoordinatesDialog(Workspace& workspace, Prompts& prom
   setTabOrder(texts_[3], restore);
   setTabOrder(restore, ok);
 
-  connect(ok, &QPushButton::clicked, this, &LineCoordinatesDialog::Accept);
+  connect(ok, &QPushButton::clicked, this, &LineCoordinatesDialog::Confirm);
   connect(restore, &QPushButton::clicked, this, &LineCoordinatesDialog::Restore);
   connect(&workspace_, &Workspace::SelectionChanged, this, [this] {
     if (workspace_.Selected.Kind != SelectionKind::Line) close();
@@ -153,7 +154,7 @@ bool LineCoordinatesDialog::CheckCoordinate(int index) {
   return false;
 }
 
-void LineCoordinatesDialog::Accept() {
+void LineCoordinatesDialog::Confirm() {
   if (SelectedLine() == 0) return;
   for (int index = 1; index <= 4; ++index) {
     if (!CheckCoordinate(index)) {

@@ -40,7 +40,7 @@ class LineCoordinatesDialog : public QDialog {
  private:
   int SelectedLine() const;
   bool CheckCoordinate(int index);
-  void Accept();
+  void Confirm();
   void Restore();
   void Write(const std::array<double, 4>& millimetres, bool withUndo);
 

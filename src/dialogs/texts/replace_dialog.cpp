@@ -69,7 +69,7 @@ ReplaceDialog::ReplaceDialog(Workspace& workspace, Prompts& prompts, QWidget* pa
   setTabOrder(find_, replacement_);
   setTabOrder(replacement_, ok);
   find_->installEventFilter(this);
-  connect(ok, &QPushButton::clicked, this, &ReplaceDialog::Accept);
+  connect(ok, &QPushButton::clicked, this, &ReplaceDialog::Confirm);
 
   if (const ChosenCell cell = SelectedCell(workspace_); cell.Box != 0)
     base_->setText(workspace_.Current().Boxes(cell.Box).Cell(cell.Item).Text);
@@ -86,7 +86,7 @@ void ReplaceDialog::Preview() {
   result_->setText(ReplacedText(base_->text(), find_->text(), replacement_->text()));
 }
 
-void ReplaceDialog::Accept() {
+void ReplaceDialog::Confirm() {
   const ChosenCell cell = SelectedCell(workspace_);
   if (cell.Box == 0) return;
   workspace_.TakeUndoSnapshot("文字置換");

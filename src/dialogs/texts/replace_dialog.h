@@ -30,7 +30,7 @@ class ReplaceDialog : public QDialog {
 
  private:
   void Preview();
-  void Accept();
+  void Confirm();
 
   Workspace& workspace_;
   Prompts& prompts_;

@@ -39,7 +39,8 @@ int DropNamesInColumnOrder(Document& document, NameList& names, const BoxFilled&
     if (!record.InUse || record.PositionInRow < 1 || record.PositionInRow > columns || record.Row < 1 ||
         record.Row > rows)
       continue;
-    table[static_cast<size_t>((record.PositionInRow - 1) * rows + (record.Row - 1))] = box;
+    table[static_cast<size_t>(record.PositionInRow - 1) * static_cast<size_t>(rows) +
+          static_cast<size_t>(record.Row - 1)] = box;
   }
   int count = 0;
   for (const int box : table) {

@@ -1,6 +1,7 @@
 #include "engine/sheet/hit_test.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tovami {
@@ -90,10 +91,10 @@ std::optional<Hit> HitTestFrame(const Document& document, float x, float y) {
   struct Edge {
     float X1, Y1, X2, Y2;
   };
-  const Edge edges[] = {{frame.Left, frame.Top, right, frame.Top},
-                        {frame.Left, frame.Top, frame.Left, bottom},
-                        {frame.Left, bottom, right, bottom},
-                        {right, frame.Top, right, bottom}};
+  const std::array<Edge, 4> edges{{{frame.Left, frame.Top, right, frame.Top},
+                                   {frame.Left, frame.Top, frame.Left, bottom},
+                                   {frame.Left, bottom, right, bottom},
+                                   {right, frame.Top, right, bottom}}};
   for (const Edge& edge : edges) {
     if (Within(x, edge.X1 - kFrameTolerance, edge.X2 + kFrameTolerance) &&
         Within(y, edge.Y1 - kFrameTolerance, edge.Y2 + kFrameTolerance))

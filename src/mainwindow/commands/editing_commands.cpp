@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <array>
+
 #include "engine/commands/clear_texts.h"
 #include "engine/commands/copy.h"
 #include "engine/commands/delete.h"
@@ -26,8 +28,8 @@ namespace {
 const QString kPictureFilter = "ﾋﾟｸﾁｬｰ (*.gif *.bmp *.ico *.wmf *.jpg *.jpeg *.emf)";
 
 // The pen styles of the items 線種(0) to 線種(6), in menu order.
-constexpr LineStyle kLineStyles[] = {LineStyle::Solid, LineStyle::Dash, LineStyle::Dot, LineStyle::DashDot,
-                                     LineStyle::Double};
+constexpr std::array kLineStyles{LineStyle::Solid, LineStyle::Dash, LineStyle::Dot, LineStyle::DashDot,
+                                 LineStyle::Double};
 
 QString LineStyleItemName(LineStyle style) { return QString("線種(%1)").arg(static_cast<int>(style)); }
 

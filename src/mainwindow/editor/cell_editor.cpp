@@ -47,7 +47,7 @@ CellAddress CellBeside(const Document& document, CellAddress from, int direction
 
   const std::vector<int> order = SortBoxesByPosition(document);
   const int count = static_cast<int>(order.size());
-  const auto position = std::ranges::find(order, from.Box) - order.begin();
+  const auto position = static_cast<int>(std::ranges::find(order, from.Box) - order.begin());
   for (int step = 1; step <= count; ++step) {
     const int box = order[static_cast<size_t>(((position + direction * step) % count + count) % count)];
     const int cells = CellsOf(document, box);
@@ -249,9 +249,7 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
   }
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   const bool stepping = modifiers == Qt::ShiftModifier || modifiers == Qt::AltModifier;
-  if (enter) {
-    MoveToNextCell();
-  } else if (key == Qt::Key_Right && stepping) {
+  if (enter || (key == Qt::Key_Right && stepping)) {
     MoveToNextCell();
   } else if (key == Qt::Key_Left && stepping) {
     MoveToPreviousCell();

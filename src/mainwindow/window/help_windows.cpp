@@ -9,7 +9,7 @@
 
 #include <map>
 
-#include "mainwindow/window/toolbar_icons.h"
+#include "ui/icons.h"
 
 namespace tovami {
 namespace {

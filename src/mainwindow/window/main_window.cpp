@@ -17,7 +17,7 @@
 #include "engine/model/workspace.h"
 #include "mainwindow/window/help_windows.h"
 #include "mainwindow/window/start_up.h"
-#include "mainwindow/window/toolbar_icons.h"
+#include "ui/icons.h"
 #include "ui/prompts.h"
 
 namespace tovami {

@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -28,12 +26,14 @@
 #include <algorithm>
 
 #include "engine/boxes/partition_patterns.h"
+#include "engine/boxes/workspace_patterns.h"
 #include "engine/model/workspace.h"
 #include "engine/names/roster_rows.h"
 #include "namelist/extract/extraction_dialog.h"
 #include "namelist/extract/extraction_query.h"
 #include "namelist/import/column_mapping.h"
 #include "namelist/import/work_database.h"
+#include "ui/icons.h"
 #include "ui/mini_box.h"
 #include "ui/prompts.h"
 
@@ -43,64 +43,6 @@ namespace {
 constexpr QColor kBackground(0xE0, 0xE0, 0xE0);
 constexpr QColor kBlue(0x00, 0x00, 0xFF);
 const QString kFilePatterns = QStringLiteral("*.mdb;*.mde;*.xls;*.txt;*.csv");
-
-QPixmap NewPicture(QSize size) {
-  QPixmap picture(size * 2);
-  picture.setDevicePixelRatio(2);
-  picture.fill(Qt::transparent);
-  return picture;
-}
-
-// A column of a table, lifted: what the user drags from the preview.
-QPixmap ColumnPicture() {
-  QPixmap picture = NewPicture({28, 28});
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const QRectF cell(3.5 + column * 7, 5.5 + row * 5, 7, 5);
-      painter.setBrush(column == 1 ? QColor(0x40, 0x80, 0xFF) : (row == 0 ? kBackground : Qt::white));
-      painter.drawRect(cell);
-    }
-  }
-  painter.setPen(QPen(kBlue, 2, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(QPointF(14, 26), QPointF(14, 23));
-  return picture;
-}
-
-// An eraser over a cell: the clear button.
-QIcon ClearIcon() {
-  QPixmap picture = NewPicture({20, 14});
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0xA0, 0x20, 0x20), 2, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(QPointF(6, 3), QPointF(14, 11));
-  painter.drawLine(QPointF(14, 3), QPointF(6, 11));
-  return QIcon(picture);
-}
-
-// A curved arrow turning back: the undo button.
-QIcon UndoIcon() {
-  QPixmap picture = NewPicture({20, 14});
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath curve;
-  curve.moveTo(6, 5);
-  curve.cubicTo(10, 1, 16, 3, 16, 8);
-  curve.cubicTo(16, 11, 13, 13, 9, 12);
-  painter.setPen(QPen(QColor(0x20, 0x50, 0xA0), 2, Qt::SolidLine, Qt::RoundCap));
-  painter.drawPath(curve);
-  QPainterPath head;
-  head.moveTo(2.5, 3);
-  head.lineTo(9, 2);
-  head.lineTo(6, 8);
-  head.closeSubpath();
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0x20, 0x50, 0xA0));
-  painter.drawPath(head);
-  return QIcon(picture);
-}
 
 QLabel* Caption(const QString& name, const QString& text, QColor colour = Qt::black, bool bold = false) {
   auto* label = new QLabel(text);
@@ -136,14 +78,6 @@ QStringList Drives() {
       drives << root;
   }
   return drives;
-}
-
-PatternRegistry RegistryFrom(const Workspace& workspace) {
-  PatternRegistry registry;
-  registry.Tags = workspace.PatternTags;
-  registry.CurrentPattern = workspace.CurrentPattern;
-  registry.NameListColumns = workspace.NameListColumns;
-  return registry;
 }
 
 }  // namespace
@@ -425,7 +359,7 @@ void ImportDialog::ChooseStartPattern() {
 
 void ImportDialog::ChoosePattern(int row) {
   DocumentHeader shown = workspace_.Current().Header;
-  if (!ApplyPattern(editor_, shown, RegistryFrom(workspace_), row)) return;
+  if (!ApplyPattern(editor_, shown, RegistryOf(workspace_), row)) return;
   // A registered pattern brings back the columns it was registered with; they are shown by name, and a
   // column this table lacks is let go, so that nothing is imported that the box does not show.
   for (EditorCell& cell : editor_.Cells) {
@@ -692,7 +626,7 @@ void ImportDialog::ImportRecords(const QString& statement) {
   QStringList fieldNames;
   for (const RosterColumn& column : records->Columns) fieldNames << column.Name;
 
-  PatternRegistry registry = RegistryFrom(workspace_);
+  PatternRegistry registry = RegistryOf(workspace_);
   DocumentHeader trial = workspace_.Current().Header;
   PatternRegistry trialRegistry = registry;
   if (const Result<int> found = FindOrRegisterPattern(trial, trialRegistry, layout); !found)
@@ -710,9 +644,7 @@ void ImportDialog::ImportRecords(const QString& statement) {
     for (int i = 1; i <= cells; ++i) import.Cells.push_back({layout.Cell(i).Caption, layout.Cell(i).Tag});
     AppendRosterRows(names, import, fieldNames, records->Rows);
   });
-  workspace_.PatternTags = registry.Tags;
-  workspace_.CurrentPattern = registry.CurrentPattern;
-  workspace_.NameListColumns = registry.NameListColumns;
+  KeepRegistry(workspace_, registry);
   Q_EMIT NameListRequested();
   hide();
 }

@@ -116,9 +116,7 @@ void NameGrid::MoveOn(bool forward, bool fromEditor) {
     if (column == count) {
       // From the editor the typed entry row has become a name row, so a new entry row waits below.
       if (row < lastRow) setCurrentIndex(model_.index(row + 1, 1));
-    } else if (column < count) {
-      setCurrentIndex(model_.index(row, column + 1));
-    } else if (!fromEditor && column + 1 < kNameColumns && !isColumnHidden(column + 1)) {
+    } else if (column < count || (!fromEditor && column + 1 < kNameColumns && !isColumnHidden(column + 1))) {
       setCurrentIndex(model_.index(row, column + 1));
     }
   } else if (column <= 1) {

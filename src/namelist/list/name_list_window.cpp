@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPainterPath>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
@@ -24,6 +22,7 @@
 #include "formats/shift_jis.h"
 #include "namelist/list/name_grid.h"
 #include "namelist/list/name_list_model.h"
+#include "ui/icons.h"
 #include "ui/prompts.h"
 
 namespace tovami {
@@ -37,51 +36,17 @@ constexpr int kFillFrameMilliseconds = 16;
 enum class Picture { Roster, Down, Right, Return };
 
 QIcon ButtonIcon(Picture picture) {
-  QPixmap pixmap(48, 48);
-  pixmap.setDevicePixelRatio(2);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0x20, 0x40, 0x80), 1.5));
   switch (picture) {
     case Picture::Roster:
-      painter.setBrush(QColor(0xF0, 0xD0, 0x70));
-      painter.drawRect(QRectF(3, 7, 18, 13));
-      painter.setBrush(Qt::white);
-      for (int line = 0; line < 3; ++line)
-        painter.drawLine(QPointF(6, 11 + 3 * line), QPointF(18, 11 + 3 * line));
-      break;
+      return RosterIcon();
     case Picture::Down:
-    case Picture::Right: {
-      QPainterPath arrow;
-      arrow.moveTo(9, 3);
-      arrow.lineTo(15, 3);
-      arrow.lineTo(15, 13);
-      arrow.lineTo(20, 13);
-      arrow.lineTo(12, 21);
-      arrow.lineTo(4, 13);
-      arrow.lineTo(9, 13);
-      arrow.closeSubpath();
-      if (picture == Picture::Right) {  // the down arrow turned a quarter to the left
-        painter.translate(12, 12);
-        painter.rotate(-90);
-        painter.translate(-12, -12);
-      }
-      painter.setBrush(QColor(0x30, 0x70, 0xD0));
-      painter.drawPath(arrow);
-      break;
-    }
+      return DownArrowIcon();
+    case Picture::Right:
+      return RightArrowIcon();
     case Picture::Return:
-      painter.setBrush(Qt::white);
-      painter.drawRect(QRectF(11, 3, 10, 7));
-      painter.drawRect(QRectF(3, 14, 18, 7));
-      painter.drawLine(QPointF(8, 6), QPointF(8, 12));
-      painter.drawLine(QPointF(8, 6), QPointF(11, 6));
-      painter.drawLine(QPointF(6, 10), QPointF(8, 12));
-      painter.drawLine(QPointF(10, 10), QPointF(8, 12));
-      break;
+      return ReturnIcon();
   }
-  return QIcon(pixmap);
+  return {};
 }
 
 QString CsvNameFrom(QString path, const QStringList& endings) {
@@ -285,7 +250,7 @@ void NameListWindow::ExportCsv() {
     start = CsvNameFrom(workspace_.Path(RememberedPath::Document), {QStringLiteral(".kvz")});
   const auto chosen = prompts_.SaveFileName(this, start, QStringLiteral("csv (*.csv)"));
   if (!chosen || chosen->isEmpty()) return;
-  const QString path = *chosen;
+  const QString& path = *chosen;
   workspace_.Path(RememberedPath::NameListExport) = path;
 
   const QString text = NameListCsv(workspace_.Names(), workspace_.Current().Header);
@@ -360,8 +325,10 @@ void NameListWindow::DeleteRows() {
   Store();
   const std::vector<int> marked = model_->MarkedRows();
   workspace_.ChangeNames(QStringLiteral("行削除"), [&marked](NameList& names) {
-    for (auto number = marked.rbegin(); number != marked.rend(); ++number)
-      if (*number <= names.Count()) names.Rows.removeAt(*number - 1);
+    // From the last marked row up, so that each removal leaves the rows still to remove where they were.
+    std::for_each(marked.rbegin(), marked.rend(), [&names](int number) {
+      if (number <= names.Count()) names.Rows.removeAt(number - 1);
+    });
     RenumberNames(names);
   });
 }

@@ -71,10 +71,10 @@ TEST_F(BoxStyleDialogTest, PutsBackTheLoadedStyleAndLeavesTheDocumentAloneWithou
   EXPECT_EQ(dialog->Working(), loaded);
   EXPECT_TRUE(Checked("OptBox(3)"));
 
-  prompts.Replies.push_back(std::optional<QColor>(QColor(0x11, 0x22, 0x33)));
+  prompts.Replies.emplace_back(std::optional<QColor>(QColor(0x11, 0x22, 0x33)));
   Click("枠線色");
   EXPECT_EQ(dialog->Working().BorderColour, 0x332211) << "red in the lowest byte";
-  prompts.Replies.push_back(std::optional<QColor>());
+  prompts.Replies.emplace_back(std::optional<QColor>());
   Click("箱の塗色");
   EXPECT_EQ(dialog->Working().FillColour, 0x00FFFF) << "a cancelled colour changes nothing";
   Click("OptBox(1)");
@@ -101,7 +101,7 @@ TEST_F(BoxStyleDialogTest, OkOnABoxAsksWhetherAllBoxesAndTheDefaultsChange) {
     SelectBox(5);
     Open();
     Click("OptBox(4)");
-    prompts.Replies.push_back(answer);
+    prompts.Replies.emplace_back(answer);
     Click("CmdOK");
     EXPECT_EQ(prompts.Shown, QStringList{ApplyToAllQuestion("全ての 箱 を変更しますか?")});
 

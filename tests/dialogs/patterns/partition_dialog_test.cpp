@@ -152,7 +152,7 @@ TEST_F(PartitionDialogTest, AnOpenedBoxAsksWhetherEveryBoxOfItsPatternChanges) {
     Open();
     EXPECT_EQ(List().currentRow(), 1) << "box 4's pattern";
     List().setCurrentRow(StandardRow(2, 2, 2));
-    prompts.Replies.push_back(c.Answer);
+    prompts.Replies.emplace_back(c.Answer);
     QTest::mouseClick(&Confirm(), Qt::LeftButton);
 
     EXPECT_EQ(prompts.Shown, QStringList{ApplyToAllQuestion("この仕切りパターンのものは全て変更しますか?")});
@@ -178,7 +178,7 @@ TEST_F(PartitionDialogTest, KeepsTextsAndFontsAndTheTextsOfCellsThatAPatternNoLo
   SelectBox(2);
   Open();
   List().setCurrentRow(0);
-  prompts.Replies.push_back(Prompts::Answer::No);
+  prompts.Replies.emplace_back(Prompts::Answer::No);
   QTest::mouseClick(&Confirm(), Qt::LeftButton);
   ASSERT_EQ(Box(2).Pattern, 1);
   EXPECT_TRUE(Box(2).Cell(1).Bold);
@@ -187,7 +187,7 @@ TEST_F(PartitionDialogTest, KeepsTextsAndFontsAndTheTextsOfCellsThatAPatternNoLo
   SelectBox(2);
   Open();
   List().setCurrentRow(1);
-  prompts.Replies.push_back(Prompts::Answer::No);
+  prompts.Replies.emplace_back(Prompts::Answer::No);
   QTest::mouseClick(&Confirm(), Qt::LeftButton);
   ASSERT_EQ(Box(2).Pattern, 2);
   EXPECT_EQ(Box(2).Cell(3).Text, "3行目");
@@ -220,7 +220,7 @@ TEST_F(PartitionDialogTest, WritesOnlyIntoTheBoxItWasOpenedOn) {
   // A delete before it renumbers the box; the window follows it.
   workspace.Change("箱削除", [](tovami::Document& document) { document.Boxes(1).InUse = false; });
   ASSERT_TRUE(dialog->isVisible());
-  prompts.Replies.push_back(Prompts::Answer::No);
+  prompts.Replies.emplace_back(Prompts::Answer::No);
   QTest::mouseClick(&Confirm(), Qt::LeftButton);
   for (int box = 1; box <= 24; ++box) EXPECT_EQ(Box(box).Pattern, box == 4 ? 2 : 1) << box;
 

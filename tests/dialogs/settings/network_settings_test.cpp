@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -37,10 +38,10 @@ TEST(NetworkSettings, MarginsMustLeaveTheFrameAnArea) {
     Margin margin;
     const char16_t* text;
     const char* refusal;  // nullptr when accepted
-    float value = 0;
+    double value = 0;     // the float read, held exactly
   };
   // A4 upright: 21 cm wide and 29.7 cm high, the other margins 1.5 cm.
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {kLeftMargin, u"10.5", nullptr, 10.5F},
       {kLeftMargin, u"10.6", "正しい値を入力してください"},
       {kTopMargin, u"14.8", nullptr, 14.8F},
@@ -50,7 +51,7 @@ TEST(NetworkSettings, MarginsMustLeaveTheFrameAnArea) {
       {kRightMargin, u"abc", "数字を入力してください"},
       {kRightMargin, u"", "数字を入力してください"},
       {kLeftMargin, u"２．５", nullptr, 2.5F},
-  };
+  });
   const DocumentHeader header;
   for (const Case& test : cases) {
     const QString text = QString::fromUtf16(test.text);
@@ -78,7 +79,7 @@ TEST(NetworkSettings, OnlyPaperOrientationAndMarginsMoveTheFrame) {
     std::function<void(DocumentHeader&)> apply;
     bool onlyFrame;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"nothing", [](DocumentHeader&) {}, false},
       {"a margin", [](DocumentHeader& h) { h.Margins[kTopMargin] = 2; }, true},
       {"the paper", [](DocumentHeader& h) { h.PaperCode = 8; }, true},
@@ -97,7 +98,7 @@ TEST(NetworkSettings, OnlyPaperOrientationAndMarginsMoveTheFrame) {
        false},
       {"the direction", [](DocumentHeader& h) { h.VerticalLayout = false; }, false},
       {"a per-row count", [](DocumentHeader& h) { h.RowColumns[3] = 5; }, false},
-  };
+  });
   const DocumentHeader current;
   for (const Case& test : cases) {
     SCOPED_TRACE(test.change);
@@ -112,11 +113,16 @@ TEST(NetworkSettings, TypedRowCountsStayInTheirListsRanges) {
     std::array<QString, 4> shown;
     bool inRange;
   };
-  const Case cases[] = {
-      {{"1", "3", "6", "6"}, true},   {{"20", "20", "0", "0"}, true}, {{"1", "３", "6", "6"}, true},
-      {{"0", "3", "6", "6"}, false},  {{"1", "0", "6", "6"}, false},  {{"1", "3", "21", "6"}, false},
-      {{"1", "3", "6", "-1"}, false}, {{"1", "3", "6", "x"}, false},
-  };
+  const auto cases = std::to_array<Case>({
+      {{"1", "3", "6", "6"}, true},
+      {{"20", "20", "0", "0"}, true},
+      {{"1", "３", "6", "6"}, true},
+      {{"0", "3", "6", "6"}, false},
+      {{"1", "0", "6", "6"}, false},
+      {{"1", "3", "21", "6"}, false},
+      {{"1", "3", "6", "-1"}, false},
+      {{"1", "3", "6", "x"}, false},
+  });
   for (const Case& test : cases) {
     SCOPED_TRACE(test.shown[0].toStdString() + " " + test.shown[1].toStdString() + " " +
                  test.shown[2].toStdString() + " " + test.shown[3].toStdString());

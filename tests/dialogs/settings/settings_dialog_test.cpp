@@ -11,16 +11,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "dialogs/settings/user_paper_dialog.h"
 #include "engine/model/workspace.h"
-// GCC's optimiser takes the optional answers of the scripted prompts for uninitialised.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "support/scripted_prompts.h"
-#pragma GCC diagnostic pop
 
 namespace tovami {
 namespace {
@@ -226,7 +223,7 @@ TEST_F(SettingsDialogTest, PaperOrientationOrMarginsAloneReframeTheDrawing) {
     float paperHeight;
     Frame to;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"a margin",
        [](SettingsDialogTest& t) { t.TypeMargin(1, "3"); },
        kA4Width,
@@ -242,7 +239,7 @@ TEST_F(SettingsDialogTest, PaperOrientationOrMarginsAloneReframeTheDrawing) {
        kA4Height,
        kA4Width,
        {.Left = 850.5F, .Top = 850.5F, .Width = kA4Height - 1701, .Height = kA4Width - 1701}},
-  };
+  });
   Generate();
   for (const Case& test : cases) {
     SCOPED_TRACE(test.change);
@@ -353,11 +350,15 @@ TEST_F(SettingsDialogTest, PerRowCountsMustHoldThePeople) {
     bool accepted;
     int rows;
   };
-  const Case cases[] = {
-      {{"1", "2", "4", "4"}, true, 8},  {{"1", "3", "0", "6"}, true, 7},   {{"1", "3", "6", "4"}, false, 6},
-      {{"1", "3", "6", "0"}, false, 6}, {{"1", "3", "6", "21"}, false, 6}, {{"1", "3", "6", "-1"}, false, 6},
+  const auto cases = std::to_array<Case>({
+      {{"1", "2", "4", "4"}, true, 8},
+      {{"1", "3", "0", "6"}, true, 7},
+      {{"1", "3", "6", "4"}, false, 6},
+      {{"1", "3", "6", "0"}, false, 6},
+      {{"1", "3", "6", "21"}, false, 6},
+      {{"1", "3", "6", "-1"}, false, 6},
       {{"1", "3", "6", "x"}, false, 6},
-  };
+  });
   for (const Case& test : cases) {
     SCOPED_TRACE(test.counts[3].toStdString() + " after " + test.counts[2].toStdString());
     Open();
@@ -463,7 +464,7 @@ TEST_F(SettingsDialogTest, TheUsersOwnPaperTakesItsOrientationFromItsSides) {
 }
 
 TEST_F(SettingsDialogTest, ThePreviewFollowsEachChange) {
-  QWidget* sheet = dialog_->findChild<QWidget*>("用紙");
+  auto* sheet = dialog_->findChild<QWidget*>("用紙");
   ASSERT_NE(sheet, nullptr);
   EXPECT_GT(sheet->height(), sheet->width());
   const QImage few = (Choose("CmbBox数", "3"), sheet->grab().toImage());

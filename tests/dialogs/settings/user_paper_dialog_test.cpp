@@ -7,11 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-// GCC's optimiser takes the optional answers of the scripted prompts for uninitialised.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <array>
+
 #include "support/scripted_prompts.h"
-#pragma GCC diagnostic pop
 
 namespace tovami {
 namespace {
@@ -61,7 +59,7 @@ TEST(UserPaperDialog, OkChecksTheHeightThenTheWidth) {
     const char16_t* heightAfter;
     const char16_t* widthAfter;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {u"1000", u"500", nullptr, {.Width = 28350, .Height = 56700}, u"1000", u"500"},
       {u"400",
        u"182",
@@ -78,7 +76,7 @@ TEST(UserPaperDialog, OkChecksTheHeightThenTheWidth) {
       {u"0", u"200", "正しい値を入力してください", {}, u"297", u"200"},
       {u"400", u"-5", "正しい値を入力してください", {}, u"400", u"210"},
       {u"400", u"0.4", "正しい値を入力してください", {}, u"400", u"210"},
-  };
+  });
   for (const Case& test : cases) {
     SCOPED_TRACE(QString::fromUtf16(test.height).toStdString() + " x " +
                  QString::fromUtf16(test.width).toStdString());

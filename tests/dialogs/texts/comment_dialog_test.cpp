@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <array>
+
 #include "dialogs/texts/comment_files.h"
 #include "engine/model/workspace.h"
 #include "engine/text/text_metrics.h"
@@ -191,11 +193,14 @@ TEST(CommentFiles, PlainTextExactlyForNamesEndingInTxt) {
   struct Case {
     QString Chosen, Written;
     bool Plain;
-  } cases[] = {
-      {"/home/u/memo", "/home/u/memo.txt", true},      {"/home/u/memo.TXT", "/home/u/memo.TXT", false},
-      {"/home/u/memo.csv", "/home/u/memo.csv", false}, {"/home/u/memo.rtf", "/home/u/memo.rtf", false},
-      {"/home/u.v/memo", "/home/u.v/memo", false},
   };
+  const auto cases = std::to_array<Case>({
+      {"/home/u/memo", "/home/u/memo.txt", true},
+      {"/home/u/memo.TXT", "/home/u/memo.TXT", false},
+      {"/home/u/memo.csv", "/home/u/memo.csv", false},
+      {"/home/u/memo.rtf", "/home/u/memo.rtf", false},
+      {"/home/u.v/memo", "/home/u.v/memo", false},
+  });
   for (const Case& test : cases) {
     const CommentSaveTarget target = CommentSaveTargetFor(test.Chosen);
     EXPECT_EQ(target.Path, test.Written);

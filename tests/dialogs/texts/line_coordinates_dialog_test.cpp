@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 #include "engine/model/workspace.h"
 #include "support/printers.h"
 #include "support/scripted_prompts.h"
@@ -69,7 +71,8 @@ TEST_F(LineCoordinates, RefusesTheFirstWrongBoxAndGivesItsStartTextBack) {
     int Index;
     QString Typed;
     QString Message;  // empty: accepted
-  } cases[] = {
+  };
+  const auto cases = std::to_array<Case>({
       {1, "210", ""},
       {1, "210.1", "x <= 210.0mmより小さい数字を入力してください"},
       {2, "-1", "x <= 210.0mmより小さい数字を入力してください"},
@@ -77,7 +80,7 @@ TEST_F(LineCoordinates, RefusesTheFirstWrongBoxAndGivesItsStartTextBack) {
       {4, "abc", "数字を入力してください"},
       {3, "297", ""},
       {3, "1e39", "y <= 297.0mmより小さい数字を入力してください"},
-  };
+  });
   const QStringList start = Texts();
   for (const Case& test : cases) {
     prompts.Shown.clear();

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 #include "dialogs/texts/insert_dialog.h"
 #include "dialogs/texts/replace_dialog.h"
 #include "engine/model/workspace.h"
@@ -88,7 +90,9 @@ TEST_F(TextChangeDialogs, ReplaceGoesByItemNumberInEveryBoxOrIntoTheSelectedCell
   struct Case {
     Prompts::Answer Answer;
     QString Box1, Box2;
-  } cases[] = {{Prompts::Answer::Yes, "山田花子", "花子"}, {Prompts::Answer::No, "山田花子", "太郎"}};
+  };
+  const auto cases = std::to_array<Case>(
+      {{Prompts::Answer::Yes, "山田花子", "花子"}, {Prompts::Answer::No, "山田花子", "太郎"}});
   for (const Case& test : cases) {
     workspace.Open(ThreeBoxes(), "class.kvz");
     SelectCell(1, 1);

@@ -4,6 +4,7 @@
 
 #include "engine/text/text_metrics.h"
 #include "pattern_fixture.h"
+#include "support/patterns.h"
 #include "support/printers.h"
 
 namespace tovami {
@@ -16,16 +17,9 @@ class BoxContent : public testing::Test {
   BoxContent() {
     DocumentHeader& header = document.Header;
     header.PatternCount = 1;
-    header.ItemCount[1] = 2;
     header.PatternRows[1] = 2;
     header.PatternColumns[1] = 1;
-    header.BaseBoxSize = {2535, 1575};
-    for (int i = 1; i <= 2; ++i) {
-      header.ItemLeft[1][i] = 40;
-      header.ItemTop[1][i] = i == 1 ? 40 : 807.5F;
-      header.ItemWidth[1][i] = 2455;
-      header.ItemHeight[1][i] = 727.5;
-    }
+    SetTwoStackedCells(header);
     PatternRegistry registry;
     EXPECT_EQ(RegisterStandard(header, registry, 2, 2), 2);
     EXPECT_EQ(RegisterStandard(header, registry, 3, 1), 3);

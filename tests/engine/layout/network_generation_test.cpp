@@ -8,6 +8,7 @@
 
 #include "engine/layout/network_layout.h"
 #include "engine/text/text_metrics.h"
+#include "support/patterns.h"
 #include "support/printers.h"
 
 namespace tovami {
@@ -15,27 +16,8 @@ namespace {
 
 constexpr Rgb kRed = 0x0000FF;
 
-// Pattern 1 stacks two cells; pattern 2 has two rows of two.
-Document WithPatterns() {
-  Document document;
-  DocumentHeader& header = document.Header;
-  header.PatternCount = 2;
-  header.BaseBoxSize = {2535, 1575};
-  header.ItemCount[1] = 2;
-  header.ItemLeft[1] = {0, 40, 40};
-  header.ItemTop[1] = {0, 40, 807.5F};
-  header.ItemWidth[1] = {0, 2455, 2455};
-  header.ItemHeight[1] = {0, 727.5F, 727.5F};
-  header.ItemCount[2] = 4;
-  header.ItemLeft[2] = {0, 40, 1287.5F, 40, 1287.5F};
-  header.ItemTop[2] = {0, 40, 40, 807.5F, 807.5F};
-  header.ItemWidth[2] = {0, 1207.5F, 1207.5F, 1207.5F, 1207.5F};
-  header.ItemHeight[2] = {0, 727.5F, 727.5F, 727.5F, 727.5F};
-  return document;
-}
-
 TEST(GenerateNetwork, PlacesTheBoxesCellsAndConnectorsOfTheSettings) {
-  Document document = WithPatterns();
+  Document document = TwoPatternDocument();
   document.Header.DefaultLineWidth = 2;
   document.Header.DefaultCentred = false;
   ASSERT_TRUE(GenerateNetwork(document, 1));
@@ -96,7 +78,7 @@ TEST(GenerateNetwork, PlacesTheBoxesCellsAndConnectorsOfTheSettings) {
 }
 
 TEST(GenerateNetwork, ABoxKeepsWhatTheUserGaveItsNumber) {
-  Document document = WithPatterns();
+  Document document = TwoPatternDocument();
   ASSERT_TRUE(GenerateNetwork(document, 1));
   BoxRecord& five = document.Boxes(5);
   five.Shape = BoxShape::Double;
@@ -148,7 +130,7 @@ TEST(GenerateNetwork, ABoxKeepsWhatTheUserGaveItsNumber) {
 }
 
 TEST(GenerateNetwork, FewerPeopleDropTheBoxesAboveAndNewBoxesStartBlank) {
-  Document document = WithPatterns();
+  Document document = TwoPatternDocument();
   ASSERT_TRUE(GenerateNetwork(document, 1));
   for (BoxRecord& box : document.Boxes) box.Cell(1).Text = QString("人%1").arg(box.Index);
   // Box 2 leaves; the boxes after it move up one number.
@@ -179,7 +161,7 @@ TEST(GenerateNetwork, FewerPeopleDropTheBoxesAboveAndNewBoxesStartBlank) {
 }
 
 TEST(GenerateNetwork, AFrameWithoutRoomChangesNothing) {
-  Document document = WithPatterns();
+  Document document = TwoPatternDocument();
   ASSERT_TRUE(GenerateNetwork(document, 1));
   const Document before = document;
   document.Header.Margins = {11, 11, 1.5F, 1.5F};  // wider than the A4 sheet
@@ -190,7 +172,7 @@ TEST(GenerateNetwork, AFrameWithoutRoomChangesNothing) {
 }
 
 TEST(LayoutBoxCells, ScalesThePatternIntoTheBox) {
-  DocumentHeader header = WithPatterns().Header;
+  DocumentHeader header = TwoPatternDocument().Header;
   BoxRecord box{.Index = 4, .Left = 100, .Top = 200, .Width = 2535 * 2, .Height = 1575, .Pattern = 2};
   box.Cell(6).Text = "残る";
   LayoutBoxCells(header, box);
@@ -213,7 +195,7 @@ TEST(LayoutBoxCells, ScalesThePatternIntoTheBox) {
 }
 
 TEST(FitAllCellFonts, FitsEveryCellInUse) {
-  Document document = WithPatterns();
+  Document document = TwoPatternDocument();
   ASSERT_TRUE(GenerateNetwork(document, 1));
   for (BoxRecord& box : document.Boxes) {
     box.Cell(1).Text = "山田 太郎";

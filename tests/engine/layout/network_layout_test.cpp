@@ -43,8 +43,8 @@ testing::AssertionResult SameBox(const PlacedBox& box, float left, float top, fl
 }
 
 testing::AssertionResult SameLine(const Connector& line, const Connector& expected) {
-  for (auto result : {Near(line.X1, expected.X1, "x1"), Near(line.Y1, expected.Y1, "y1"),
-                      Near(line.X2, expected.X2, "x2"), Near(line.Y2, expected.Y2, "y2")}) {
+  for (const auto& result : {Near(line.X1, expected.X1, "x1"), Near(line.Y1, expected.Y1, "y1"),
+                             Near(line.X2, expected.X2, "x2"), Near(line.Y2, expected.Y2, "y2")}) {
     if (!result) return result;
   }
   return testing::AssertionSuccess();
@@ -106,6 +106,7 @@ testing::AssertionResult LaysOutSoundly(const NetworkLayout& layout, const Docum
     return testing::AssertionFailure() << boxes.size() << " boxes for " << header.PeopleCount << " people";
   }
   std::vector<Extent> extents;
+  extents.reserve(boxes.size());
   for (const PlacedBox& box : boxes) extents.push_back(Seen(box, vertical));
   const Extent room =
       Seen(PlacedBox{.Left = frame.Left, .Top = frame.Top, .Width = frame.Width, .Height = frame.Height},
@@ -284,7 +285,7 @@ TEST(LayoutNetwork, AcceptedOddRowCountsLayOutSoundly) {
     std::array<const char*, 4> counts;
     int people;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {"a fourth row narrower than the third", {"1", "4", "5", "4"}, 20},
       {"two heads over a single box", {"2", "1", "1", "6"}, 12},
       {"a second row wider than the third", {"1", "6", "3", "6"}, 25},
@@ -293,7 +294,7 @@ TEST(LayoutNetwork, AcceptedOddRowCountsLayOutSoundly) {
       {"no head row", {"0", "3", "6", "6"}, 25},
       {"a chain of single boxes", {"1", "1", "1", "1"}, 10},
       {"rows wider than twenty", {"1", "3", "6", "30"}, 40},
-  };
+  });
   for (const Case& c : cases) {
     for (const bool vertical : {true, false}) {
       DocumentHeader header = A4Header(true, vertical);

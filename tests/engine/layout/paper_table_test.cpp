@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/printers.h"
 
 namespace tovami {
@@ -27,11 +29,14 @@ TEST(PaperTable, TurnsAPaperIntoASheetOfEitherOrientation) {
     bool portrait;
     SheetSize sheet;
   };
-  const Case cases[] = {
-      {9, true, {11907, 16839.9F}},   {8, false, {23814, 16839.9F}},  {43, true, {5670, 8391.6F}},
-      {12, true, {14175, 20071.8F}},  {12, false, {20071.8F, 14175}},  // 250 x 354 mm, not 257 x 364
+  const auto cases = std::to_array<Case>({
+      {9, true, {11907, 16839.9F}},
+      {8, false, {23814, 16839.9F}},
+      {43, true, {5670, 8391.6F}},
+      {12, true, {14175, 20071.8F}},
+      {12, false, {20071.8F, 14175}},  // 250 x 354 mm, not 257 x 364
       {256, true, {11907, 16839.9F}},
-  };
+  });
   for (const Case& c : cases) {
     EXPECT_EQ(SetSheetSizeFromPaper(c.code, c.portrait), c.sheet) << c.code << (c.portrait ? " upright" : "");
   }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace tovami {
@@ -25,7 +26,7 @@ TEST(RowCounts, AutomaticLayoutFollowsThePaperOrientation) {
     int rows;
     int maxColumns;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {true, 3, {1, 2, 0, 0}, 2, 2},       {true, 4, {1, 1, 2, 0}, 3, 2},
       {true, 5, {1, 2, 2, 0}, 3, 2},       {true, 6, {1, 2, 3, 0}, 3, 3},
       {true, 7, {1, 2, 4, 0}, 3, 4},       {true, 8, {1, 2, 4, 4}, 4, 4},
@@ -40,7 +41,7 @@ TEST(RowCounts, AutomaticLayoutFollowsThePaperOrientation) {
       {false, 50, {1, 3, 6, 6}, 10, 6},    {false, 51, {1, 3, 6, 12}, 7, 12},
       {false, 58, {1, 3, 6, 12}, 7, 12},   {false, 59, {1, 3, 6, 12}, 8, 12},
       {false, 150, {1, 3, 6, 12}, 15, 12},
-  };
+  });
   for (const Case& c : cases) {
     DocumentHeader header;
     header.Portrait = c.portrait;
@@ -86,11 +87,13 @@ TEST(RowCounts, ANewPeopleCountKeepsTheCountsWhileTheRowsHoldIt) {
     Counts counts;
     int rows;
   };
-  const Case cases[] = {
-      {20, RowFit::Kept, {1, 3, 6, 6}, 5},    {28, RowFit::Kept, {1, 3, 6, 6}, 6},
-      {10, RowFit::Kept, {1, 3, 6, 0}, 3},    {29, RowFit::Replaced, {1, 2, 4, 4}, 9},
+  const auto cases = std::to_array<Case>({
+      {20, RowFit::Kept, {1, 3, 6, 6}, 5},
+      {28, RowFit::Kept, {1, 3, 6, 6}, 6},
+      {10, RowFit::Kept, {1, 3, 6, 0}, 3},
+      {29, RowFit::Replaced, {1, 2, 4, 4}, 9},
       {9, RowFit::Replaced, {1, 2, 4, 4}, 4},
-  };
+  });
   for (const Case& c : cases) {
     DocumentHeader header;  // 1, 3, 6, 6 in 6 rows, upright
     header.PeopleCount = static_cast<std::int16_t>(c.people);
@@ -115,7 +118,7 @@ TEST(RowCounts, EnteredCountsAreCheckedAgainstThePeople) {
     Counts applied;
     int rows;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {Shown("1", "2", "4", "4"), "25", true, {1, 2, 4, 4}, 8},   // 16..19 fails, 8 rows hold 24..27
       {Shown("1", "3", "6", "4"), "25", false, {1, 3, 6, 4}, 6},  // 7 rows of 4 are never tried
       {Shown("1", "3", "6", "0"), "25", false, {1, 3, 6, 0}, 3},
@@ -124,7 +127,7 @@ TEST(RowCounts, EnteredCountsAreCheckedAgainstThePeople) {
       {Shown("1", "3", "6", "6"), "２５", true, {1, 3, 6, 6}, 6},   // as a Japanese keyboard types it
       {Shown("1", "x", "-2", "6.5"), "25", true, {1, 3, 6, 6}, 6},  // 6.5 rounds to the even 6
       {Shown("1", "3", "6", "6"), "", false, {1, 3, 6, 6}, 6},
-  };
+  });
   for (const Case& c : cases) {
     DocumentHeader header;  // 1, 3, 6, 6 in 6 rows for 25 people
     const std::string what =
@@ -142,12 +145,13 @@ TEST(RowCounts, AChosenCountRaisesTheLaterOnes) {
     std::array<QString, 4> shown;
     std::array<int, 4> raised;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {1, Shown("1", "2", "5", "3"), {1, 5, 5, 5}},  // row 2 is raised to row 3's 5 too
       {2, Shown("1", "4", "3", "0"), {1, 4, 4, 0}},  // a row at 0 stays unused
-      {3, Shown("1", "2", "5", "3"), {1, 2, 5, 5}}, {4, Shown("3", "2", "1", "1"), {3, 2, 1, 1}},
+      {3, Shown("1", "2", "5", "3"), {1, 2, 5, 5}},
+      {4, Shown("3", "2", "1", "1"), {3, 2, 1, 1}},
       {2, Shown("1", "4", "x", "2"), {1, 4, 0, 4}},
-  };
+  });
   for (const Case& c : cases) EXPECT_EQ(RaiseLaterCounts(c.chosen, c.shown), c.raised) << c.chosen;
 }
 

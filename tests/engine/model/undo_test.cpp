@@ -7,6 +7,7 @@
 
 #include "engine/model/workspace.h"
 #include "engine/text/text_metrics.h"
+#include "support/patterns.h"
 #include "support/printers.h"
 
 namespace tovami {
@@ -132,14 +133,9 @@ TEST_F(UndoTest, AGenerationFitsTheFontsAsAStepOfItsOwn) {
   workspace.Change("詳細変更", [](Document& document) {
     DocumentHeader& header = document.Header;
     header.PatternCount = 1;
-    header.ItemCount[1] = 2;
     header.PatternRows[1] = 2;
     header.PatternColumns[1] = 1;
-    header.BaseBoxSize = {2535, 1575};
-    header.ItemLeft[1] = {0, 40, 40};
-    header.ItemTop[1] = {0, 40, 807.5F};
-    header.ItemWidth[1] = {0, 2455, 2455};
-    header.ItemHeight[1] = {0, 727.5F, 727.5F};
+    SetTwoStackedCells(header);
   });
   ASSERT_TRUE(workspace.GenerateNetwork());
   const Document& generated = workspace.Current();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 #include "engine/render/canvas.h"
@@ -123,8 +124,8 @@ TEST(Renderer, PicturesLieUnderBoxesAndLinesOverThem) {
 }
 
 TEST(Renderer, CountTextLinesCountsTheLfsBeforeTheLastCharacter) {
-  const std::pair<const char*, int> cases[] = {{"", 0},       {"a", 1},      {"a\n", 1},    {"\n", 1},
-                                               {"a\r\nb", 2}, {"a\nb\n", 2}, {"a\n\nb", 3}, {"a\rb", 1}};
+  const auto cases = std::to_array<std::pair<const char*, int>>(
+      {{"", 0}, {"a", 1}, {"a\n", 1}, {"\n", 1}, {"a\r\nb", 2}, {"a\nb\n", 2}, {"a\n\nb", 3}, {"a\rb", 1}});
   for (const auto& [text, lines] : cases) EXPECT_EQ(CountTextLines(Comment(text)), lines) << text;
 }
 
@@ -150,8 +151,8 @@ TEST(Renderer, CommentHeightIsItsLinesTimesThePitch) {
 
 TEST(Renderer, CommentLineEndsAndControlCharacters) {
   // Each pair draws alike: CR LF as LF, a final LF as nothing, a TAB dropped.
-  const std::pair<const char*, const char*> alike[] = {
-      {"上\r\n下", "上\n下"}, {"上\n", "上"}, {"上\t下", "上下"}, {"\n\n下", "\n\n下"}};
+  const auto alike = std::to_array<std::pair<const char*, const char*>>(
+      {{"上\r\n下", "上\n下"}, {"上\n", "上"}, {"上\t下", "上下"}, {"\n\n下", "\n\n下"}});
   for (const auto& [text, same] : alike) {
     Document one = EmptySheet();
     one.Comments.Add(Comment(text));

@@ -1,5 +1,7 @@
 #include "engine/render/sample_network.h"
 
+#include <array>
+
 #include "engine/text/text_metrics.h"
 
 namespace tovami {
@@ -28,7 +30,7 @@ BoxRecord TwoCellBox(float left, float top, float width, float height, const QSt
   box.Width = width;
   box.Height = height;
   box.Pattern = 1;
-  const QString texts[] = {name, telephone};
+  const auto texts = std::to_array<QString>({name, telephone});
   for (int item = 1; item <= 2; ++item) {
     TextRecord& cell = box.Cell(item);
     cell = CellFontTemplate();
@@ -55,7 +57,8 @@ Document SampleNetwork(int count) {
   const float pitchDown = frame.Height / static_cast<float>(rows);
   const float width = pitchAcross * 0.85F;
   const float height = pitchDown * 0.7F;
-  const BoxShape shapes[] = {BoxShape::Plain, BoxShape::Rounded, BoxShape::Double, BoxShape::Shadow};
+  const auto shapes =
+      std::to_array<BoxShape>({BoxShape::Plain, BoxShape::Rounded, BoxShape::Double, BoxShape::Shadow});
   for (int number = 1; number <= count; ++number) {
     const int row = (number - 1) / kPerRow;
     const int column = (number - 1) % kPerRow;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/sheet/sheet_fixture.h"
 
 namespace tovami {
@@ -55,7 +57,7 @@ TEST(BoxGeometry, ResizesByEachHandleAndKeepsAnExtentThatWouldTurnNegative) {
     float DropX, DropY;
     Outline Expected;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {2, 2000, 2500, {1000, 1000, 2000, 1545}},  // dy = 545
       {1, 2000, 700, {1000, 700, 2000, 1255}},    // dy = -255
       {1, 2000, 2600, {1000, 2600, 2000, 1000}},  // below the bottom: the top moves, the height stays
@@ -65,7 +67,7 @@ TEST(BoxGeometry, ResizesByEachHandleAndKeepsAnExtentThatWouldTurnNegative) {
       {7, 800, 900, {800, 900, 2155, 1055}},
       {5, 3100, 900, {1000, 900, 2145, 1055}},
       {8, 3100, 2100, {1000, 1000, 2145, 1145}},
-  };
+  });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Handle);
     const Outline& handle = handles[static_cast<size_t>(c.Handle - 1)];

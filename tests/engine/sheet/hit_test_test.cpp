@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/sheet/sheet_fixture.h"
 
 namespace tovami {
@@ -28,7 +30,7 @@ Document Scene() {
 
 TEST(HitTest, FindsTheTopmostObjectWithEachKindsTolerance) {
   const Document document = Scene();
-  const Probe probes[] = {
+  const auto probes = std::to_array<Probe>({
       {2200, 2100, SelectionKind::Comment, 1},  // the comment over the box
       {2199, 2100, SelectionKind::Box, 1},      // 99 twips inside the comment's left side is still the box
       {2200, 2201, SelectionKind::Box, 1},      // no margin below a comment
@@ -39,7 +41,7 @@ TEST(HitTest, FindsTheTopmostObjectWithEachKindsTolerance) {
       {1786.6F, 3000, SelectionKind::Line, 1},  // exactly 2 mm left of a vertical line
       {5900, 5100, SelectionKind::Line, 2},     // in a diagonal's bounding box far from the segment
       {5450, 5450, SelectionKind::Line, 2},     // a line wins over the picture under it
-  };
+  });
   for (const Probe& probe : probes) {
     SCOPED_TRACE(testing::Message() << probe.X << ", " << probe.Y);
     const auto hit = HitTestObjects(document, probe.X, probe.Y);

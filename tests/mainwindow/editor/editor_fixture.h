@@ -13,33 +13,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 #include "engine/boxes/cell_addressing.h"
 #include "engine/layout/network_generation.h"
 #include "engine/model/workspace.h"
 #include "mainwindow/editor/cell_editor.h"
+#include "support/patterns.h"
 #include "ui/sheet_view.h"
 
 namespace tovami {
 
 inline Document EditorDocument() {
-  Document document;
-  DocumentHeader& header = document.Header;
-  header.PatternCount = 2;
-  header.BaseBoxSize = {2535, 1575};
-  header.ItemCount[1] = 2;
-  header.ItemLeft[1] = {0, 40, 40};
-  header.ItemTop[1] = {0, 40, 807.5F};
-  header.ItemWidth[1] = {0, 2455, 2455};
-  header.ItemHeight[1] = {0, 727.5F, 727.5F};
-  header.ItemCount[2] = 4;
-  header.ItemLeft[2] = {0, 40, 1287.5F, 40, 1287.5F};
-  header.ItemTop[2] = {0, 40, 40, 807.5F, 807.5F};
-  header.ItemWidth[2] = {0, 1207.5F, 1207.5F, 1207.5F, 1207.5F};
-  header.ItemHeight[2] = {0, 727.5F, 727.5F, 727.5F, 727.5F};
-  const struct {
+  Document document = TwoPatternDocument();
+  const DocumentHeader& header = document.Header;
+  struct Spot {
     float Left, Top;
     std::int16_t Pattern;
-  } boxes[] = {{3000, 1000, 1}, {6000, 4000, 2}, {1000, 4000, 1}};
+  };
+  const auto boxes = std::to_array<Spot>({{3000, 1000, 1}, {6000, 4000, 2}, {1000, 4000, 1}});
   for (const auto& [left, top, pattern] : boxes) {
     BoxRecord box{.Kind = "B", .InUse = true, .Left = left, .Top = top, .Width = 2535, .Height = 1575};
     box.Pattern = pattern;

@@ -30,7 +30,7 @@ class DocumentCommandsTest : public testing::Test {
       record.Text = "三年二組";
       document.Comments.Add(record);
     });
-    prompts.Replies.push_back(std::optional<QString>(path));
+    prompts.Replies.emplace_back(std::optional<QString>(path));
     ASSERT_TRUE(SaveDocument(workspace, prompts, nullptr, SaveMode::AskName));
     workspace.Change("人数", [](Document& document) { document.Header.PeopleCount = 40; });
     prompts.Shown.clear();
@@ -44,7 +44,7 @@ class DocumentCommandsTest : public testing::Test {
 TEST_F(DocumentCommandsTest, SavesWithItsVersionAndOverwritesWithoutAskingOnceItHasAPath) {
   const QString path = InFolder("network.kvz");
   // Without a path, 上書き保存 asks for a name like 名前をつけて保存.
-  prompts.Replies.push_back(std::optional<QString>(path));
+  prompts.Replies.emplace_back(std::optional<QString>(path));
   ASSERT_TRUE(SaveDocument(workspace, prompts, nullptr, SaveMode::Overwrite));
   EXPECT_EQ(prompts.Shown, QStringList{"save"});
   EXPECT_FALSE(workspace.Modified());
@@ -61,7 +61,7 @@ TEST_F(DocumentCommandsTest, SavesWithItsVersionAndOverwritesWithoutAskingOnceIt
 
   // 名前をつけて保存 always asks; cancelling it writes nothing and keeps the document modified.
   workspace.Change("人数", [](Document& document) { document.Header.PeopleCount = 32; });
-  prompts.Replies.push_back(std::optional<QString>());
+  prompts.Replies.emplace_back(std::optional<QString>());
   EXPECT_FALSE(SaveDocument(workspace, prompts, nullptr, SaveMode::AskName));
   EXPECT_TRUE(workspace.Modified());
   EXPECT_EQ(DecodeDocument(FileBytes(path), DocumentFileKind::Document)->Header.PeopleCount, 31);
@@ -96,7 +96,7 @@ TEST_F(DocumentCommandsTest, AFailedSaveSaysWhyAndKeepsTheWorkModified) {
 
   // A folder that is a file refuses every writer, root too.
   const QString underAFile = saved + "/inside.kvz";
-  prompts.Replies.push_back(std::optional<QString>(underAFile));
+  prompts.Replies.emplace_back(std::optional<QString>(underAFile));
   EXPECT_FALSE(SaveDocument(workspace, prompts, nullptr, SaveMode::AskName));
   ASSERT_EQ(prompts.Shown.size(), 2);
   EXPECT_TRUE(prompts.Shown[1].startsWith(underAFile + "\n"));
@@ -124,7 +124,7 @@ TEST_F(DocumentCommandsTest, AsksAboutCharactersThatTheFileCannotHoldBeforeWriti
   SavedThenChanged(saved);
   workspace.Change("名前", [](Document& document) { document.Comments(1).Text = "𠮷野"; });
   const QByteArray before = FileBytes(saved);
-  prompts.Replies.push_back(Answer::No);
+  prompts.Replies.emplace_back(Answer::No);
   EXPECT_FALSE(SaveDocument(workspace, prompts, nullptr, SaveMode::Overwrite));
   ASSERT_EQ(prompts.Shown.size(), 1);
   EXPECT_TRUE(prompts.Shown[0].contains("𠮷"));
@@ -132,7 +132,7 @@ TEST_F(DocumentCommandsTest, AsksAboutCharactersThatTheFileCannotHoldBeforeWriti
   EXPECT_EQ(FileBytes(saved), before);
   EXPECT_TRUE(workspace.Modified());
 
-  prompts.Replies.push_back(Answer::Yes);
+  prompts.Replies.emplace_back(Answer::Yes);
   EXPECT_TRUE(SaveDocument(workspace, prompts, nullptr, SaveMode::Overwrite));
   EXPECT_EQ(DecodeDocument(FileBytes(saved), DocumentFileKind::Document)->Header.PeopleCount, 40);
 }

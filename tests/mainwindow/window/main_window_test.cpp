@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
+
 #include "engine/file/document_file.h"
 #include "engine/model/workspace.h"
 #include "formats/files.h"
@@ -43,7 +45,7 @@ class MainWindowTest : public testing::Test {
     return checked;
   }
   QString Write(const Document& document, const QString& name) {
-    const QString path = folder.filePath(name);
+    QString path = folder.filePath(name);
     EXPECT_TRUE(WriteFileAtomically(path, *EncodeDocument(document, DocumentFileKind::Document)));
     return path;
   }
@@ -60,7 +62,7 @@ TEST_F(MainWindowTest, HasEveryToolbarButtonWithItsTooltipAndStartState) {
     const char* Tooltip;
     bool Enabled;
   };
-  const Button buttons[] = {
+  const auto buttons = std::to_array<Button>({
       {"詳細設定", "詳細設定", true},
       {"CmdDBOpen", "名簿を開く", false},
       {"Cmd仕切り", "箱の仕切り(全ての箱)", false},
@@ -73,7 +75,7 @@ TEST_F(MainWindowTest, HasEveryToolbarButtonWithItsTooltipAndStartState) {
       {"ファイルを開く", "KVZファイルを開く", true},
       {"Cmd上書き", "上書き保存", false},
       {"印刷", "印刷開始", false},
-  };
+  });
   for (const Button& button : buttons) {
     SCOPED_TRACE(button.Name);
     const QAction* action = window.Action(button.Name);
@@ -105,7 +107,7 @@ TEST_F(MainWindowTest, HasTheMenuBarAndTheSevenPopupsWithTheirItemsInOrder) {
   EXPECT_EQ(Items(menu("ヘルプ")),
             QStringList({"使用方法(&U) [使用方法]", "ﾊﾞｰｼﾞｮﾝ情報(&V) [バージョン情報]", "HP(&W) [作者HP]"}));
 
-  const std::pair<PopupMenu, QStringList> popups[] = {
+  const auto popups = std::to_array<std::pair<PopupMenu, QStringList>>({
       {PopupMenu::Comment, {"ｺﾒﾝﾄ編集", "削除(&D) [コメント削除]", "コピー(&C) [コメントコピー]"}},
       {PopupMenu::Box,
        {"Box編集", "箱の内容削除 [内容削除]", "------------ [set0] off", "箱のｺﾋﾟｰ(&C) [箱のコピー]",
@@ -128,7 +130,7 @@ TEST_F(MainWindowTest, HasTheMenuBarAndTheSevenPopupsWithTheirItemsInOrder) {
         "箱の貼付 [箱の貼付] off", "線の貼付 [線の貼付] off", "画像貼付 [画像貼付] off",
         "------------ [D3] off", "ｸﾞﾙｰﾌﾟ貼付 [GroupPaste] off"}},
       {PopupMenu::Picture, {"画像編集", "画像削除(&D)  [画像削除]", "コメント挿入(&I) [画像上コメント挿入]"}},
-  };
+  });
   for (const auto& [popup, expected] : popups) {
     const QMenu* shown = window.Popup(popup);
     SCOPED_TRACE(PopupMenuName(popup).toStdString());

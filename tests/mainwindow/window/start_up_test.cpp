@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <array>
 #include <thread>
 
 #include "mainwindow/window/printer_paper.h"
@@ -22,7 +23,7 @@ TEST(PrinterPaperTest, MapsThePrintersMediumToThePaperTable) {
     std::int16_t Code;
     float SheetWidth, SheetHeight;
   };
-  const Case cases[] = {
+  const auto cases = std::to_array<Case>({
       {210, 297, false, 9, 11907, 16839.9F},      // A4 as the table has it
       {297, 210, true, 9, 16839.9F, 11907},       // turned, whichever side the printer names first
       {209.9, 297.1, false, 9, 11907, 16839.9F},  // rounded by the printer
@@ -30,7 +31,7 @@ TEST(PrinterPaperTest, MapsThePrintersMediumToThePaperTable) {
       {100, 148, false, 43, 5670, 8391.6F},       // postcard
       {215.9, 279.4, false, 1, 12242, 15842},     // Letter keeps its measured size
       {123, 456, true, 256, 25855, 6974},         // so does any other size
-  };
+  });
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::Message() << test.Width << " x " << test.Length);
     const PrinterPaper paper = PaperFromMedium(test.Width, test.Length, test.Landscape);

@@ -68,7 +68,7 @@ TEST_F(WorkDatabaseTest, KeepsTheTableAsReadForItsOwnerAlone) {
 }
 
 TEST_F(WorkDatabaseTest, SelectsByTheDialogsConditions) {
-  const auto query = [](std::vector<ConditionRow> rows) { return BuildExtractionQuery(rows); };
+  const auto query = [](const std::vector<ConditionRow>& rows) { return BuildExtractionQuery(rows); };
   const auto row = [](const char* field, FieldClass c, const char* andText, const char* orText = "") {
     return ConditionRow{QString::fromUtf8(field), QString::fromUtf8(andText), QString::fromUtf8(orText), c};
   };

@@ -1,4 +1,4 @@
-#include "mainwindow/window/toolbar_icons.h"
+#include "ui/icons.h"
 
 #include <QFile>
 #include <QIconEngine>
@@ -10,6 +10,29 @@
 
 namespace tovami {
 namespace {
+
+// An arrow turning back.
+constexpr auto kUndoDrawing =
+    R"svg(<path d="M9 14L4 9l5-5M4 9h10.5a5.5 5.5 0 0 1 0 11H10" fill="none" stroke="#2a5d9f" stroke-width="2"
+             stroke-linejoin="round" stroke-linecap="round"/>)svg";
+
+// Two strokes crossed.
+constexpr auto kClearDrawing =
+    R"svg(<path d="M7 7l10 10M17 7L7 17" fill="none" stroke="#a02020" stroke-width="2.5" stroke-linecap="round"/>)svg";
+
+constexpr auto kDownArrowDrawing =
+    R"svg(<path d="M9 3h6v10h5l-8 8-8-8h5z" fill="#3070d0" stroke="#204080" stroke-width="1.5"/>)svg";
+constexpr auto kRightArrowDrawing = R"svg(<g transform="rotate(-90 12 12)">
+       <path d="M9 3h6v10h5l-8 8-8-8h5z" fill="#3070d0" stroke="#204080" stroke-width="1.5"/></g>)svg";
+
+constexpr auto kRosterDrawing =
+    R"svg(<rect x="3" y="7" width="18" height="13" fill="#f0d070" stroke="#204080" stroke-width="1.5"/>
+       <path d="M6 11h12M6 14h12M6 17h12" stroke="#204080" stroke-width="1.5"/>)svg";
+
+constexpr auto kReturnDrawing =
+    R"svg(<rect x="11" y="3" width="10" height="7" fill="#fff" stroke="#204080" stroke-width="1.5"/>
+       <rect x="3" y="14" width="18" height="7" fill="#fff" stroke="#204080" stroke-width="1.5"/>
+       <path d="M8 6v6M8 6h3M6 10l2 2M10 10l-2 2" fill="none" stroke="#204080" stroke-width="1.5"/>)svg";
 
 // Every picture is drawn on a 24 x 24 grid with strokes of 1.5, which lands on whole pixels at 16, 24 and
 // 32 pixels and at twice those.
@@ -40,10 +63,7 @@ const std::map<QString, QString>& Drawings() {
       {"Cmd名前一覧",
        R"svg(<rect x="3" y="3" width="18" height="18" rx="1" fill="#fff" stroke="#3b7d3b" stroke-width="1.5"/>
           <path d="M6 7.5h2M10 7.5h8M6 12h2M10 12h8M6 16.5h2M10 16.5h8" fill="none" stroke="#333" stroke-width="1.5"/>)svg"},
-      // An arrow turning back.
-      {"CmdUndo",
-       R"svg(<path d="M9 14L4 9l5-5M4 9h10.5a5.5 5.5 0 0 1 0 11H10" fill="none" stroke="#2a5d9f" stroke-width="2"
-                stroke-linejoin="round" stroke-linecap="round"/>)svg"},
+      {"CmdUndo", kUndoDrawing},
       // A letter between two arrows: the font fitted to its cell.
       {"Font最適化",
        R"svg(<path d="M6.5 17L12 4l5.5 13M8.5 12.5h7" fill="none" stroke="#333" stroke-width="1.75"
@@ -79,8 +99,27 @@ const std::map<QString, QString>& Drawings() {
   return drawings;
 }
 
-QByteArray Svg(const QString& body) {
-  return (R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">)svg" + body + "</svg>").toUtf8();
+QByteArray Svg(const QString& body, int side = 24) {
+  return (QStringLiteral(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %1 %1">)svg").arg(side) +
+          body + "</svg>")
+      .toUtf8();
+}
+
+// Four rows of three cells on a 28 x 28 grid, the header row grey and the middle column blue, over a short
+// stroke that points at the column.
+QString ColumnDrawing() {
+  QString cells;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const char* fill = column == 1 ? "#4080ff" : (row == 0 ? "#e0e0e0" : "#fff");
+      cells +=
+          QStringLiteral(R"svg(<rect x="%1" y="%2" width="7" height="5" fill="%3" stroke="#606060"/>)svg")
+              .arg(3.5 + column * 7)
+              .arg(5.5 + row * 5)
+              .arg(QLatin1String(fill));
+    }
+  }
+  return cells + R"svg(<path d="M14 26v-3" stroke="#00f" stroke-width="2" stroke-linecap="round"/>)svg";
 }
 
 // Draws the picture afresh for every size asked, so that no scaled bitmap ever blurs it.
@@ -137,6 +176,23 @@ QIcon ProgramIcon() {
   QFile file(":/tovami.svg");
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QIcon(new VectorIconEngine(file.readAll()));
+}
+
+QIcon UndoIcon() { return QIcon(new VectorIconEngine(Svg(kUndoDrawing))); }
+
+QIcon ClearIcon() { return QIcon(new VectorIconEngine(Svg(kClearDrawing))); }
+
+QIcon DownArrowIcon() { return QIcon(new VectorIconEngine(Svg(kDownArrowDrawing))); }
+
+QIcon RightArrowIcon() { return QIcon(new VectorIconEngine(Svg(kRightArrowDrawing))); }
+
+QIcon RosterIcon() { return QIcon(new VectorIconEngine(Svg(kRosterDrawing))); }
+
+QIcon ReturnIcon() { return QIcon(new VectorIconEngine(Svg(kReturnDrawing))); }
+
+QPixmap ColumnPicture() {
+  constexpr int kSide = 28;
+  return QIcon(new VectorIconEngine(Svg(ColumnDrawing(), kSide))).pixmap(QSize(kSide, kSide), 2.0);
 }
 
 }  // namespace tovami

@@ -1,0 +1,19 @@
+#include "engine/boxes/workspace_patterns.h"
+
+namespace tovami {
+
+PatternRegistry RegistryOf(const Workspace& workspace) {
+  PatternRegistry registry;
+  registry.Tags = workspace.PatternTags;
+  registry.CurrentPattern = workspace.CurrentPattern;
+  registry.NameListColumns = workspace.NameListColumns;
+  return registry;
+}
+
+void KeepRegistry(Workspace& workspace, const PatternRegistry& registry) {
+  workspace.PatternTags = registry.Tags;
+  workspace.CurrentPattern = registry.CurrentPattern;
+  workspace.NameListColumns = registry.NameListColumns;
+}
+
+}  // namespace tovami

@@ -1,0 +1,17 @@
+// The pattern registry that the workspace keeps beside the document (tags, current pattern, name-list
+// columns): taken out for the pattern library, and put back once a change has registered.
+
+#pragma once
+
+#include "engine/boxes/partition_patterns.h"
+#include "engine/model/workspace.h"
+
+namespace tovami {
+
+// The workspace's pattern tags, current pattern and name-list columns, as the pattern library takes them.
+PatternRegistry RegistryOf(const Workspace& workspace);
+
+// Makes `registry` the workspace's pattern tags, current pattern and name-list columns.
+void KeepRegistry(Workspace& workspace, const PatternRegistry& registry);
+
+}  // namespace tovami
