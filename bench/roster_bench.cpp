@@ -159,27 +159,20 @@ void ImportRoster(benchmark::State& state, bool workbook) {
   state.SetComplexityN(records);
 }
 
+// 10,000 to 60,000 records, so that the growth shows whether the time keeps in step with the records.
+void GrowingToSixtyThousandRecords(benchmark::internal::Benchmark* run) {
+  run->DenseRange(10000, 60000, 10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
 void ImportWorkbookRoster(benchmark::State& state) { ImportRoster(state, true); }
 void ImportTextRoster(benchmark::State& state) { ImportRoster(state, false); }
-BENCHMARK(ImportWorkbookRoster)
-    ->DenseRange(10000, 60000, 10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(ImportTextRoster)
-    ->DenseRange(10000, 60000, 10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(ImportWorkbookRoster)->Apply(GrowingToSixtyThousandRecords);
+BENCHMARK(ImportTextRoster)->Apply(GrowingToSixtyThousandRecords);
 
 void ReadWorkbookRoster(benchmark::State& state) { ReadRoster(state, true); }
 void ReadTextRoster(benchmark::State& state) { ReadRoster(state, false); }
-BENCHMARK(ReadWorkbookRoster)
-    ->DenseRange(10000, 60000, 10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(ReadTextRoster)
-    ->DenseRange(10000, 60000, 10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(ReadWorkbookRoster)->Apply(GrowingToSixtyThousandRecords);
+BENCHMARK(ReadTextRoster)->Apply(GrowingToSixtyThousandRecords);
 
 }  // namespace
 }  // namespace tovami
