@@ -241,12 +241,10 @@ void MainWindow::BuildToolbar() {
 }
 
 QAction* MainWindow::AddItem(QMenu* menu, const QString& caption, const QString& objectName) {
-  QAction* action = menu->addAction(caption);
+  // A separator keeps its name but shows no caption: styles draw a separator's text as a section heading.
+  QAction* action = caption == kSeparator ? menu->addSeparator() : menu->addAction(caption);
   action->setObjectName(objectName);
-  if (caption == kSeparator) {
-    action->setSeparator(true);
-    action->setEnabled(false);
-  }
+  action->setEnabled(caption != kSeparator);
   return action;
 }
 

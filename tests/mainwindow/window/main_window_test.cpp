@@ -35,7 +35,8 @@ class MainWindowTest : public testing::Test {
     QStringList items;
     for (const QAction* action : menu->actions())
       items << QString("%1 [%2]%3")
-                   .arg(action->text(), action->objectName(), action->isEnabled() ? "" : " off");
+                   .arg(action->isSeparator() ? "------------" : action->text(), action->objectName(),
+                        action->isEnabled() ? "" : " off");
     return items;
   }
   std::vector<int> CheckedZooms() const {
