@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QStorageInfo>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -201,6 +202,17 @@ QWidget* ImportDialog::MakeSourceChoice() {
   layout->addLayout(left, 4);
   layout->addLayout(right, 5);
 
+  // The model reads and then sorts folders in the background, so the shown folder moves as its parent's
+  // other folders arrive: it is kept in view until the user moves the list.
+  const auto keepShownFolderInView = [this] {
+    if (followShownFolder_) ScrollToShownFolder();
+  };
+  connect(folders_->verticalScrollBar(), &QScrollBar::rangeChanged, this, keepShownFolderInView);
+  connect(folderModel_, &QAbstractItemModel::layoutChanged, this, keepShownFolderInView);
+  folders_->viewport()->installEventFilter(this);  // a press, a wheel turn or a key stops that
+  folders_->installEventFilter(this);
+  connect(folders_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+          [this] { followShownFolder_ = false; });
   connect(drives_, &QComboBox::activated, this, &ImportDialog::ChooseDrive);
   connect(network, &QPushButton::clicked, this, &ImportDialog::ChooseFileFromDialog);
   connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -410,8 +422,16 @@ void ImportDialog::ShowFolder(const QString& folder) {
     const QSignalBlocker quiet(folders_->selectionModel());
     folders_->setCurrentIndex(index);
   }
-  folders_->scrollTo(index);
+  followShownFolder_ = true;
+  ScrollToShownFolder();
   ChooseFolder(path);
+}
+
+void ImportDialog::ScrollToShownFolder() {
+  // Deferred: the list has its size only once shown, and the model sorts newly read folders afterwards.
+  QTimer::singleShot(0, folders_, [this] {
+    folders_->scrollTo(folders_->currentIndex(), QAbstractItemView::PositionAtCenter);
+  });
 }
 
 void ImportDialog::ChooseFolder(const QString& folder) {
@@ -575,6 +595,11 @@ void ImportDialog::DropColumnOn(int cell, int column) {
 
 bool ImportDialog::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == folders_ || watched == folders_->viewport()) {
+    if (type == QEvent::MouseButtonPress || type == QEvent::Wheel || type == QEvent::KeyPress)
+      followShownFolder_ = false;
+    return QDialog::eventFilter(watched, event);
+  }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
     return QDialog::eventFilter(watched, event);
   auto* mouse = static_cast<QMouseEvent*>(event);
@@ -663,6 +688,7 @@ void ImportDialog::OpenExtraction() {
 
 void ImportDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  ScrollToShownFolder();
   UpdateImportButtons();
   Q_EMIT OpenerEnabled(false);
 }

@@ -89,6 +89,7 @@ class ImportDialog : public QDialog {
   QWidget* MakeMappingArea();
   void ChooseDrive(int index);
   void ChooseFolder(const QString& folder);
+  void ScrollToShownFolder();
   void ChooseFileFromDialog();
   void ReadTable(const QString& table);
   void ShowPreview();
@@ -118,6 +119,7 @@ class ImportDialog : public QDialog {
   QComboBox* drives_;
   QTreeView* folders_;
   QFileSystemModel* folderModel_;
+  bool followShownFolder_ = true;
   QListWidget* files_;
   QListWidget* tables_;
   QTableWidget* preview_;

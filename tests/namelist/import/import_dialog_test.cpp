@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "engine/boxes/partition_patterns.h"
 #include "engine/model/workspace.h"
@@ -95,6 +97,22 @@ class ImportDialogTest : public testing::Test {
   bool readable = true;
   std::unique_ptr<ImportDialog> dialog;
 };
+
+TEST_F(ImportDialogTest, TheShownFolderStaysInViewWhileItsSiblingsAreRead) {
+  // Folders are read in the background: the last of many must still be in view once all have arrived.
+  QTemporaryDir parent;
+  for (int i = 1; i <= 40; ++i)
+    ASSERT_TRUE(QDir(parent.path()).mkdir(QString("folder%1").arg(i, 2, 10, QChar('0'))));
+  const QString last = parent.filePath("folder40");
+  dialog->ShowFolder(last);
+
+  auto* folders = Child<QTreeView>("Dir1");
+  const auto inView = [folders] {
+    const QModelIndex current = folders->currentIndex();
+    return current.row() == 39 && folders->viewport()->rect().contains(folders->visualRect(current));
+  };
+  EXPECT_TRUE(QTest::qWaitFor(inView, 5000));
+}
 
 TEST_F(ImportDialogTest, AFileIsPreviewedWithNameAndTelephoneMapped) {
   EXPECT_FALSE(Child<QPushButton>("DBOK")->isEnabled());
