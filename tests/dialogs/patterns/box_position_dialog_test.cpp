@@ -20,7 +20,7 @@ class BoxPositionDialogTest : public BoxWindowTest {
     return *dialog;
   }
 
-  QLineEdit& Field(int index) { return *Child<QLineEdit>(*dialog, QString("Text1(%1)").arg(index)); }
+  QLineEdit& Field(int index) { return *Child<QLineEdit>(*dialog, QString("text1(%1)").arg(index)); }
   // Types `text` as an input method commits it, full-width digits included.
   void Type(int index, const QString& text) {
     Field(index).clear();
