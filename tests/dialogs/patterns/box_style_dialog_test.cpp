@@ -161,9 +161,9 @@ TEST_F(BoxStyleDialogTest, FollowsTheBoxesPressedAndWritesNothingForABoxThatIsGo
   SelectBox(2);
   Open();
   Click("OptBox(4)");
-  SelectBox(8);
+  PressBox(8);
   EXPECT_EQ(dialog->Working().Shape, BoxShape::Rounded) << "unapplied edits are dropped";
-  workspace.Select(SelectionKind::Line, 1);
+  Select(SelectionKind::Line, 1);
   EXPECT_FALSE(dialog->isVisible());
 
   SelectBox(8);
