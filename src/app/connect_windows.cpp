@@ -28,10 +28,11 @@ namespace tovami {
 namespace {
 
 // Shows the tool window held in `slot`, making it first when it is not open; an open one comes to the
-// front and is not loaded again.
+// front and is not loaded again. A window that has just been closed is still held until it is deleted, and
+// is made anew.
 template <typename Window, typename Make>
 Window* ShowTool(QPointer<Window>& slot, Make make) {
-  if (!slot) {
+  if (!slot || !slot->isVisible()) {
     slot = make();
     slot->setAttribute(Qt::WA_DeleteOnClose);
   }
@@ -53,13 +54,16 @@ class WindowWiring : public QObject {
         prompts_(prompts) {
     ConnectEditingCommands(window_, workspace_, prompts_);
     On("詳細設定", [this] { ShowSettings(); });
+    // The toolbar's box windows work on all boxes: one already open on a box is opened anew.
     On("Cmd仕切り", [this] {
       workspace_.Select(SelectionKind::None, 0);
+      if (partitions_) partitions_->close();
       ShowPartitions(&window_);
     });
     On("仕切変更", [this] { ShowPartitions(&window_); });
     On("CmdBoxType", [this] {
       workspace_.Select(SelectionKind::None, 0);
+      if (boxStyles_) boxStyles_->close();
       ShowBoxStyles();
     });
     On("箱の形", [this] {

@@ -41,7 +41,7 @@ BoxPositionDialog::BoxPositionDialog(Workspace& workspace, Prompts& prompts, QWi
 
   for (int i = 1; i <= 2; ++i) {
     auto* field = new QLineEdit;
-    field->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+    field->setObjectName(QStringLiteral("text1(%1)").arg(i));
     field->setAlignment(Qt::AlignRight);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 16);
     fields_.at(static_cast<size_t>(i - 1)) = field;

@@ -166,6 +166,9 @@ void BoxStyleDialog::Formset() {
     working_ = boxes.Count() > 0 ? BoxStyle::Of(boxes(boxes.Count())) : BoxStyle{};
     working_.Shape = BoxStyle::Defaults(document.Header).Shape;
   }
+  // Loading a shape is choosing it: only the plain outline keeps a border of width 2, so that what the
+  // samples show is what 更新OK applies.
+  if (working_.Shape != BoxShape::Plain) working_.BorderWidth = 1;
   original_ = working_;
   ShowWorkingStyle();
   DrawSamples();

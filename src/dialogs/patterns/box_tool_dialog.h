@@ -35,7 +35,10 @@ class BoxToolDialog : public QDialog {
   BoxTarget target_;
 
  private:
+  void FollowSelectionSoon();
   void FollowSelection();
+
+  bool followPending_ = false;
 };
 
 }  // namespace tovami

@@ -279,8 +279,12 @@ void CommentDialog::OpenFile() {
   const auto chosen = prompts_.OpenFileName(this, remembered, QString::fromUtf16(kCommentFileFilter));
   if (!chosen) return;
   remembered = *chosen;
-  // A file that cannot be read leaves the editor as it was.
-  if (LoadCommentFile(*chosen, *editor_->document(), EditorFormat())) editor_->moveCursor(QTextCursor::Start);
+  // A file that cannot be read leaves the editor as it was, and says why.
+  if (const auto loaded = LoadCommentFile(*chosen, *editor_->document(), EditorFormat()); !loaded) {
+    prompts_.Tell(this, *chosen + "\n" + loaded.Error().Reason);
+    return;
+  }
+  editor_->moveCursor(QTextCursor::Start);
 }
 
 void CommentDialog::SaveFile() {

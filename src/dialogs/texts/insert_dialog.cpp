@@ -52,7 +52,7 @@ InsertDialog::InsertDialog(Workspace& workspace, Prompts& prompts, QWidget* pare
   example.setPointSizeF(12);
   exampleTemplate->setFont(example);
   auto* exampleRow = new QHBoxLayout;
-  exampleRow->addWidget(label("Label1(1)", "例　:　334471"));
+  exampleRow->addWidget(label("Label1(1)", "　　例　:　334471"));
   exampleRow->addSpacing(8);
   exampleRow->addWidget(exampleTemplate);
   exampleRow->addWidget(label("Label1(4)", "と入力"));

@@ -100,8 +100,18 @@ LineCoordinatesDialog::LineCoordinatesDialog(Workspace& workspace, Prompts& prom
 
   connect(ok, &QPushButton::clicked, this, &LineCoordinatesDialog::Confirm);
   connect(restore, &QPushButton::clicked, this, &LineCoordinatesDialog::Restore);
+  // A press on the sheet lets go of the old selection before it takes the line under the pointer: only the
+  // selection that the press settles on counts.
   connect(&workspace_, &Workspace::SelectionChanged, this, [this] {
-    if (workspace_.Selected.Kind != SelectionKind::Line) close();
+    if (closeCheckPending_) return;
+    closeCheckPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          closeCheckPending_ = false;
+          if (workspace_.Selected.Kind != SelectionKind::Line) close();
+        },
+        Qt::QueuedConnection);
   });
 }
 

@@ -50,6 +50,7 @@ class LineCoordinatesDialog : public QDialog {
   int limitY_ = 0;
   std::array<QString, 4> startTexts_;
   bool startTextsTaken_ = false;
+  bool closeCheckPending_ = false;
 
   std::array<QLineEdit*, 4> texts_{};  // Text1(1) to Text1(4): X1, X2, Y1, Y2
   QLabel* limitXLabel_ = nullptr;

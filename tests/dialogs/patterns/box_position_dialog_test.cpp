@@ -20,7 +20,7 @@ class BoxPositionDialogTest : public BoxWindowTest {
     return *dialog;
   }
 
-  QLineEdit& Field(int index) { return *Child<QLineEdit>(*dialog, QString("Text1(%1)").arg(index)); }
+  QLineEdit& Field(int index) { return *Child<QLineEdit>(*dialog, QString("text1(%1)").arg(index)); }
   // Types `text` as an input method commits it, full-width digits included.
   void Type(int index, const QString& text) {
     Field(index).clear();
@@ -121,7 +121,7 @@ TEST_F(BoxPositionDialogTest, ShowsEachBoxPressedButPutsBackTheFirst) {
   SelectBox(3);
   Open();
   Type(1, "99");
-  SelectBox(9);
+  PressBox(9);
   EXPECT_EQ(Field(1).text(), "20.0") << "unapplied values are replaced";
   Type(2, "50");
   Ok();
@@ -131,9 +131,9 @@ TEST_F(BoxPositionDialogTest, ShowsEachBoxPressedButPutsBackTheFirst) {
   EXPECT_EQ(Field(1).text(), "10.0");
   EXPECT_EQ(Field(2).text(), "10.0");
 
-  workspace.Select(SelectionKind::Cell, 9, 1);
+  Select(SelectionKind::Cell, 9, 1);
   EXPECT_TRUE(dialog->isVisible());
-  workspace.Select(SelectionKind::Comment, 1);
+  Select(SelectionKind::Comment, 1);
   EXPECT_FALSE(dialog->isVisible());
 }
 

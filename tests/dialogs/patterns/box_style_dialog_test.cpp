@@ -137,14 +137,17 @@ TEST_F(BoxStyleDialogTest, OpenedForAllBoxesShowsTheDefaultsAndAppliesWithoutAsk
   workspace.Change("準備", [](tovami::Document& document) {
     document.Header.DefaultBoxShape = BoxShape::Rounded;
     document.Boxes(25).BorderColour = 0x0000FF;
+    document.Boxes(25).BorderWidth = 2;  // a rounded outline is one wide, as the samples show it
   });
   Open();
   EXPECT_EQ(dialog->Working(), (BoxStyle{BoxShape::Rounded, 0x0000FF, kWhite, 1}))
       << "the last box's colours";
+  EXPECT_TRUE(Checked("枠線幅(1)"));
   Click("OptBox(3)");
   Click("CmdOK");
   EXPECT_TRUE(prompts.Shown.isEmpty());
   EXPECT_EQ(Box(1).Shape, BoxShape::Double);
+  EXPECT_EQ(Box(1).BorderWidth, 1);
   EXPECT_EQ(Current().Header.DefaultBorderColour, 0x0000FF);
 
   // Without boxes: black on white, one wide.
@@ -158,9 +161,9 @@ TEST_F(BoxStyleDialogTest, FollowsTheBoxesPressedAndWritesNothingForABoxThatIsGo
   SelectBox(2);
   Open();
   Click("OptBox(4)");
-  SelectBox(8);
+  PressBox(8);
   EXPECT_EQ(dialog->Working().Shape, BoxShape::Rounded) << "unapplied edits are dropped";
-  workspace.Select(SelectionKind::Line, 1);
+  Select(SelectionKind::Line, 1);
   EXPECT_FALSE(dialog->isVisible());
 
   SelectBox(8);

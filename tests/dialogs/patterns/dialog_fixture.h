@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -34,7 +35,17 @@ class BoxWindowTest : public testing::Test {
   const tovami::Document& Current() const { return workspace.Current(); }
   const BoxRecord& Box(int number) const { return Current().Boxes(number); }
 
-  void SelectBox(int number) { workspace.Select(SelectionKind::Box, number); }
+  // Selects as a press on the sheet does, and lets the windows follow where it settles.
+  void Select(SelectionKind kind, int index, int cell = 0) {
+    workspace.Select(kind, index, cell);
+    QCoreApplication::processEvents();
+  }
+  void SelectBox(int number) { Select(SelectionKind::Box, number); }
+  // A press on box `number`: it lets go of the selection first, then takes the box.
+  void PressBox(int number) {
+    workspace.Select(SelectionKind::None, 0);
+    Select(SelectionKind::Box, number);
+  }
 
   // Shows `window` as the user would meet it, so that the pointer reaches its controls.
   static void ShowWindow(QWidget& window) {

@@ -92,7 +92,7 @@ TEST_F(PartitionDialogTest, RegistersTheMovedDividerForEveryBoxOfBoxOnesPatternW
   EXPECT_NEAR(Mini().CellLabel(1)->width(), Mini().ToPixels(0, 0, 1192.5F + moved, 0).width(), 1);
 
   // A box pressed on a cell keeps the window on all boxes.
-  workspace.Select(SelectionKind::Cell, 4, 1);
+  Select(SelectionKind::Cell, 4, 1);
   ASSERT_TRUE(dialog->isVisible());
   workspace.Change("準備", [](tovami::Document& document) { document.Boxes(7).Pattern = 0; });
   QTest::mouseClick(&Confirm(), Qt::LeftButton);
@@ -199,16 +199,29 @@ TEST_F(PartitionDialogTest, FollowsTheBoxesPressedAndClosesOnAnythingElse) {
   SelectBox(2);
   Open();
   EXPECT_EQ(List().currentRow(), 0);
-  SelectBox(6);
+  // A press lets go of the old selection before it takes the box: the window stays and shows the box.
+  PressBox(6);
+  ASSERT_TRUE(dialog->isVisible());
   EXPECT_EQ(List().currentRow(), 1);
   EXPECT_EQ(workspace.CurrentPattern, 2);
   EXPECT_TRUE(dialog->Target().IsOneBox());
+
+  // A press on one of its cells leaves a divider just moved where it is.
+  List().setCurrentRow(StandardRow(2, 1, 2));
+  DragDivider(1260, 500, 1560, 500);
+  const float width = dialog->Editor().Cell(1).Width;
+  ASSERT_GT(width, 1192.5F);
+  workspace.Select(SelectionKind::None, 0);
+  workspace.Select(SelectionKind::Box, 6);
+  Select(SelectionKind::Cell, 6, 1);
+  EXPECT_EQ(List().currentRow(), StandardRow(2, 1, 2));
+  EXPECT_EQ(dialog->Editor().Cell(1).Width, width);
 
   for (SelectionKind kind : {SelectionKind::Line, SelectionKind::Comment, SelectionKind::Picture,
                              SelectionKind::Frame, SelectionKind::None}) {
     SelectBox(2);
     ShowWindow(*dialog);
-    workspace.Select(kind, kind == SelectionKind::None || kind == SelectionKind::Frame ? 0 : 1);
+    Select(kind, kind == SelectionKind::None || kind == SelectionKind::Frame ? 0 : 1);
     EXPECT_FALSE(dialog->isVisible()) << static_cast<int>(kind);
   }
 }

@@ -239,11 +239,21 @@ TEST_F(CommentEditor, SavesAndOpensCommentFiles) {
   EXPECT_EQ(editor->toPlainText(), "𠮷");
   Press(*other, "CmdOpen");
   EXPECT_EQ(editor->toPlainText(), "山田,090\n鈴木,080");
-  Press(*other, "CmdOpen");  // RTF by its name but not by its bytes: nothing changes
+  prompts.Shown.clear();
+  Press(*other, "CmdOpen");  // RTF by its name but not by its bytes: nothing changes, and it says so
+  EXPECT_EQ(prompts.Shown, QStringList({"open", Temporary("plain.rtf") + "\nRTFのファイルではありません。"}));
   Press(*other, "CmdOpen");  // cancelled
   EXPECT_EQ(editor->toPlainText(), "山田,090\n鈴木,080");
   EXPECT_EQ(workspace.Path(RememberedPath::CommentFile), Temporary("plain.rtf"));
   EXPECT_TRUE(prompts.Replies.empty());
+
+  // A file that is gone is named with the reason.
+  prompts.Replies = {std::optional<QString>(Temporary("gone.rtf"))};
+  prompts.Shown.clear();
+  Press(*other, "CmdOpen");
+  ASSERT_EQ(prompts.Shown.size(), 2);
+  EXPECT_TRUE(prompts.Shown[1].startsWith(Temporary("gone.rtf") + "\n")) << prompts.Shown[1].toStdString();
+  EXPECT_EQ(editor->toPlainText(), "山田,090\n鈴木,080");
 }
 
 TEST_F(CommentEditor, TakesTheFontOfARichTextFile) {

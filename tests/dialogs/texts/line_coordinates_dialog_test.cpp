@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,7 +122,10 @@ TEST_F(LineCoordinates, RestoresTheFirstValuesWithoutAnUndoStepButAsAChange) {
 
 TEST_F(LineCoordinates, LeavesRecordsAloneWithoutASelectedLineAndClosesOnOtherSelections) {
   dialog.show();
+  // A press on another line lets go of the first before it takes the second: the window stays.
+  workspace.Select(SelectionKind::None, 0);
   workspace.Select(SelectionKind::Line, 2);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(dialog.isVisible());
   workspace.ChangeWithoutUndo([](Document& document) { document.Lines(2).InUse = false; });
   const Document before = workspace.Current();
@@ -130,6 +134,7 @@ TEST_F(LineCoordinates, LeavesRecordsAloneWithoutASelectedLineAndClosesOnOtherSe
   dialog.Formset();
   EXPECT_EQ(workspace.Current(), before);
   workspace.Select(SelectionKind::Box, 0);
+  QCoreApplication::processEvents();
   EXPECT_FALSE(dialog.isVisible());
 }
 
