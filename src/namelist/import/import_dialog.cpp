@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStorageInfo>
@@ -81,6 +82,12 @@ QStringList Drives() {
 }
 
 }  // namespace
+
+QPoint PositionBeside(const QRect& beside, const QSize& dialog, int screenRight) {
+  const int right = beside.left() + beside.width();
+  const int left = right + dialog.width() > screenRight ? beside.left() - dialog.width() : right;
+  return {left, beside.top()};
+}
 
 ImportDialog::ImportDialog(Workspace& workspace, Prompts& prompts, RosterReader reader, QWidget* parent)
     : QDialog(parent), workspace_(workspace), prompts_(prompts), reader_(std::move(reader)) {
@@ -320,6 +327,16 @@ QWidget* ImportDialog::MakeMappingArea() {
   connect(undo_, &QToolButton::clicked, this, &ImportDialog::UndoMappingStep);
   connect(clear_, &QToolButton::clicked, this, &ImportDialog::ClearCells);
   return frame5;
+}
+
+void ImportDialog::PlaceBeside(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  const QRect frame = frameGeometry();
+  const QRect area = screen->geometry();
+  const QPoint corner = PositionBeside(window.frameGeometry(), frame.size(), area.left() + area.width());
+  // move() places the frame's corner, which is what the window manager shows.
+  move(corner);
 }
 
 QString ImportDialog::StatusText() const { return status_->text(); }

@@ -244,5 +244,19 @@ TEST_F(ImportDialogTest, AnUnreadableRosterOrStatementIsSaidAndTheListStays) {
   EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST(ImportDialogPlace, OpensBesideTheWindowOnItsRightOrElseOnItsLeft) {
+  struct Case {
+    QRect Beside;
+    int ScreenRight;
+    QPoint Expected;
+  };
+  const QSize dialog(400, 500);
+  for (const Case& c : {Case{{100, 50, 200, 440}, 1600, {300, 50}},
+                        Case{{1000, 80, 200, 440}, 1600, {1200, 80}},   // exactly up to the edge
+                        Case{{1100, 80, 200, 440}, 1600, {700, 80}},    // would run past it
+                        Case{{1700, 20, 200, 440}, 3200, {1900, 20}}})  // on a second screen
+    EXPECT_EQ(PositionBeside(c.Beside, dialog, c.ScreenRight), c.Expected) << c.Beside.left();
+}
+
 }  // namespace
 }  // namespace tovami
