@@ -138,12 +138,9 @@ void NameGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
     case Qt::Key_Backspace:
+    case Qt::Key_F2:
       // These open the editor on the cell's own text with the caret at its start, typing nothing.
-      if (currentIndex().isValid() && edit(currentIndex(), QAbstractItemView::EditKeyPressed, nullptr)) {
-        if (auto* editor = viewport()->findChild<QLineEdit*>(QStringLiteral("Text2")))
-          editor->setCursorPosition(0);
-        return;
-      }
+      if (EditOwnText(currentIndex())) return;
       break;
     default:
       break;
@@ -174,7 +171,14 @@ void NameGrid::mousePressEvent(QMouseEvent* event) {
     }
     return;
   }
-  edit(index, QAbstractItemView::EditKeyPressed, nullptr);
+  EditOwnText(index);
+}
+
+bool NameGrid::EditOwnText(const QModelIndex& index) {
+  if (!index.isValid() || !edit(index, QAbstractItemView::EditKeyPressed, nullptr)) return false;
+  // The editor opens with its text selected; a key typed next would replace the whole name.
+  if (QLineEdit* editor = OpenEditor()) editor->setCursorPosition(0);
+  return true;
 }
 
 void NameGrid::mouseMoveEvent(QMouseEvent* event) {

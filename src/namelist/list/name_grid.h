@@ -52,6 +52,8 @@ class NameGrid : public QTableView {
   // Presses, releases and moves on the headings.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void StartRowDrag(int number);
+  // Opens the editor on the cell's own text with the caret at its start. False when the cell takes none.
+  bool EditOwnText(const QModelIndex& index);
 
   Workspace& workspace_;
   NameListModel& model_;

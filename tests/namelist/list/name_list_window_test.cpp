@@ -110,6 +110,27 @@ TEST_F(NameListWindowTest, TypingIntoTheEntryRowMakesANameRowAndEnterMovesThroug
   EXPECT_EQ(Editor()->text(), "Ab");
 }
 
+TEST_F(NameListWindowTest, F2AndAClickOpenTheCellsTextWithTheCaretAtItsStart) {
+  AddPeople(1);
+  Go(0, 1);
+  Grid().setFocus();
+  QTest::keyClick(&Grid(), Qt::Key_F2);
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->text(), "P1");
+  EXPECT_EQ(Editor()->cursorPosition(), 0);
+  EXPECT_FALSE(Editor()->hasSelectedText());  // a key typed now goes in front, not over the name
+  QTest::keyClick(Editor(), Qt::Key_Escape);
+
+  QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {},
+                    Grid().visualRect(window.Model().index(0, 1)).center());
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->cursorPosition(), 0);
+  EXPECT_FALSE(Editor()->hasSelectedText());
+  QTest::keyClick(Editor(), 'x');
+  window.Store();
+  EXPECT_EQ(Text(1, 1), "xP1");
+}
+
 TEST_F(NameListWindowTest, AJapaneseConversionStartsTheEditorWithoutLosingItsFirstKey) {
   Go(0, 1);
   Grid().setFocus();
