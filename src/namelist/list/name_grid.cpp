@@ -189,10 +189,13 @@ void NameGrid::mouseMoveEvent(QMouseEvent* event) {
     StartRowDrag(number);
     return;
   }
-  if (event->buttons() == Qt::NoButton && event->modifiers() == Qt::NoModifier) {
-    if (columnAt(event->position().toPoint().x()) >= 1)
-      Q_EMIT Hint(QStringLiteral("名前の落とし込みは「ID]をDrag & Drop"));
-  }
+  // Over the item cells the main window says how names reach the boxes; over the ID cells, and while a
+  // button or a modifier is held, the status line shows the count again.
+  if (event->buttons() == Qt::NoButton && event->modifiers() == Qt::NoModifier &&
+      columnAt(event->position().toPoint().x()) >= 1)
+    Q_EMIT Hint(QStringLiteral("名前の落とし込みは「ID]をDrag & Drop"));
+  else
+    Q_EMIT CountRequested();
   QTableView::mouseMoveEvent(event);
 }
 

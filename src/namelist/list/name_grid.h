@@ -39,6 +39,8 @@ class NameGrid : public QTableView {
   void HeadingMenuRequested(int column, QPoint globalPosition);
   // The status line and the hint line of the main window.
   void Status(const QString& text);
+  // The status line shows the number of names.
+  void CountRequested();
   void Hint(const QString& text);
 
  protected:

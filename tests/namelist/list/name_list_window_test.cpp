@@ -129,6 +129,11 @@ TEST_F(NameListWindowTest, F2AndAClickOpenTheCellsTextWithTheCaretAtItsStart) {
   QTest::keyClick(Editor(), 'x');
   window.Store();
   EXPECT_EQ(Text(1, 1), "xP1");
+
+  // Over the ID cells the status line shows the count again.
+  window.statusBar()->findChild<QLabel*>()->clear();
+  QTest::mouseMove(Grid().viewport(), Grid().visualRect(window.Model().index(0, 0)).center());
+  EXPECT_EQ(Status(), "入力数=1");
 }
 
 TEST_F(NameListWindowTest, AJapaneseConversionStartsTheEditorWithoutLosingItsFirstKey) {
