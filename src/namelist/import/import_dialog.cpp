@@ -316,8 +316,12 @@ QWidget* ImportDialog::MakeMappingArea() {
   layout->addLayout(right, 0, 2, 2, 1);
   layout->setColumnStretch(2, 1);
   patterns_->setFixedHeight(box_->sizeHint().height() + undo_->sizeHint().height() + 6);
-  label9->setFixedWidth(170);
-  skipFrame_->setFixedWidth(170);
+  // As wide as the longest line of the box of lines to skip, which is not wrapped, in the user's font.
+  const QMargins inside = skipLayout->contentsMargins();
+  const int skipWidth = std::max(
+      170, label1->sizeHint().width() + inside.left() + inside.right() + 2 * skipFrame_->frameWidth());
+  label9->setFixedWidth(skipWidth);
+  skipFrame_->setFixedWidth(skipWidth);
 
   previewEnabled_ = {preview_, patterns_, skipRows_, label1, label3, label4, label5, label6, clear_, label2};
   previewVisible_ = {box_, image1, label7, label9};
@@ -332,11 +336,15 @@ QWidget* ImportDialog::MakeMappingArea() {
 void ImportDialog::PlaceBeside(const QWidget& window) {
   const QScreen* screen = window.screen();
   if (screen == nullptr) return;
-  const QRect frame = frameGeometry();
+  // The window manager may not have framed this dialog yet: its frame is taken to be as wide as the
+  // window's, and the dialog is placed by its inside, which needs no frame to be known.
+  const QRect outside = window.frameGeometry();
+  const QRect inside = window.geometry();
+  const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                       outside.right() - inside.right(), outside.bottom() - inside.bottom());
   const QRect area = screen->geometry();
-  const QPoint corner = PositionBeside(window.frameGeometry(), frame.size(), area.left() + area.width());
-  // move() places the frame's corner, which is what the window manager shows.
-  move(corner);
+  const QPoint corner = PositionBeside(outside, size().grownBy(frame), area.left() + area.width());
+  setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
 }
 
 QString ImportDialog::StatusText() const { return status_->text(); }

@@ -109,6 +109,9 @@ TEST_F(ImportDialogTest, AFileIsPreviewedWithNameAndTelephoneMapped) {
   EXPECT_FALSE(Child<QListWidget>("List1")->isEnabled());
   EXPECT_EQ(Child<QLineEdit>("NoImp")->text(), "1");
   EXPECT_TRUE(Child<QFrame>("Frame4")->isVisible());
+  // The box of lines to skip shows its lines whole, in whatever font the desktop gives.
+  for (const char* name : {"Label1", "Label4", "Label2", "Label7"})
+    EXPECT_GE(Child<QLabel>(name)->width(), Child<QLabel>(name)->sizeHint().width()) << name;
   auto* grid = Child<QTableWidget>("MSFlexGrid1");
   EXPECT_EQ(grid->rowCount(), 4);  // the field names and three records
   EXPECT_EQ(grid->item(0, 5)->text(), "住所");
