@@ -136,6 +136,26 @@ TEST_F(NameListWindowTest, F2AndAClickOpenTheCellsTextWithTheCaretAtItsStart) {
   EXPECT_EQ(Status(), "入力数=1");
 }
 
+TEST_F(NameListWindowTest, TabAndShiftTabInTheGridWalkTheItemsOfTheRowsPattern) {
+  AddPeople(2);  // pattern 1: two items
+  Go(0, 1);
+  Grid().setFocus();
+  const auto at = [this](int row, int column) { return window.Model().index(row, column); };
+  QTest::keyClick(&Grid(), Qt::Key_Tab);
+  EXPECT_EQ(Grid().currentIndex(), at(0, 2));
+  QTest::keyClick(&Grid(), Qt::Key_Tab);
+  EXPECT_EQ(Grid().currentIndex(), at(1, 1));
+  QTest::keyClick(&Grid(), Qt::Key_Backtab);
+  EXPECT_EQ(Grid().currentIndex(), at(0, 2));
+  EXPECT_TRUE(Grid().hasFocus());
+  // The last item of the blank entry row is as far as Tab goes; it appends nothing.
+  Go(2, 2);
+  QTest::keyClick(&Grid(), Qt::Key_Tab);
+  EXPECT_EQ(Grid().currentIndex(), at(2, 2));
+  EXPECT_TRUE(Grid().hasFocus());
+  EXPECT_EQ(window.Model().rowCount(), 3);
+}
+
 TEST_F(NameListWindowTest, AJapaneseConversionStartsTheEditorWithoutLosingItsFirstKey) {
   Go(0, 1);
   Grid().setFocus();
