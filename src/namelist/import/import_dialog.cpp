@@ -679,7 +679,10 @@ void ImportDialog::OpenExtraction() {
     extraction_ = new ExtractionDialog(workspace_, prompts_, this);
     extraction_->setAttribute(Qt::WA_DeleteOnClose);
     connect(extraction_, &ExtractionDialog::ImportRequested, this, &ImportDialog::ImportRecords);
-    extraction_->move(pos());
+    // It lies over this window. Placed by its inside, which needs no frame of its own to be known yet,
+    // its frame covers this window's frame.
+    extraction_->adjustSize();
+    extraction_->setGeometry(QRect(geometry().topLeft(), extraction_->size()));
   }
   extraction_->show();
   extraction_->raise();
