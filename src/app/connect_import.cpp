@@ -19,6 +19,11 @@ class ImportWiring : public QObject {
       connect(open, &QAction::triggered, this, &ImportWiring::ShowImport);
   }
 
+  void ShowImportBeside(const QWidget& beside) {
+    ShowImport();
+    dialog_->PlaceBeside(beside);
+  }
+
  private:
   void ShowImport() {
     if (!dialog_) {
@@ -49,8 +54,10 @@ class ImportWiring : public QObject {
 
 }  // namespace
 
-void ConnectImport(MainWindow& window, Workspace& workspace, Prompts& prompts) {
-  new ImportWiring(window, workspace, prompts);
+ImportOpener ConnectImport(MainWindow& window, Workspace& workspace, Prompts& prompts) {
+  // The wiring lives as long as the window, and so does everything that holds the opener.
+  auto* wiring = new ImportWiring(window, workspace, prompts);
+  return [wiring](const QWidget& beside) { wiring->ShowImportBeside(beside); };
 }
 
 }  // namespace tovami

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QPointer>
 
+#include <utility>
+
 #include "engine/boxes/box_content.h"
 #include "engine/model/workspace.h"
 #include "engine/names/name_rows.h"
@@ -18,13 +20,14 @@ namespace {
 class NameListWiring : public QObject {
  public:
   NameListWiring(MainWindow& window, SheetView& sheet, CellEditor& editor, Workspace& workspace,
-                 Prompts& prompts)
+                 Prompts& prompts, ImportOpener openImport)
       : QObject(&window),
         window_(window),
         sheet_(sheet),
         editor_(editor),
         workspace_(workspace),
-        prompts_(prompts) {
+        prompts_(prompts),
+        openImport_(std::move(openImport)) {
     if (QAction* open = window_.Action(QStringLiteral("Cmd名前一覧")))
       connect(open, &QAction::triggered, this, [this] { Show(); });
     connect(&sheet_, &SheetView::NameRowDropped, this, &NameListWiring::DropRow);
@@ -39,9 +42,9 @@ class NameListWiring : public QObject {
       connect(list_, &NameListWindow::SelectionMarksHideRequested, &sheet_, &SheetView::HideSelectionMarks);
       connect(list_, &NameListWindow::BoxFilled, &sheet_, [this] { sheet_.RedrawNow(); });
       connect(list_, &NameListWindow::Hint, &window_, &MainWindow::SetHint);
+      // Also while the dialog is shown and the main window's 名簿を開く waits: the dialog comes forward.
       connect(list_, &NameListWindow::ImportRequested, this, [this] {
-        if (QAction* roster = window_.Action(QStringLiteral("CmdDBOpen")); roster && roster->isEnabled())
-          roster->trigger();
+        if (list_ && openImport_) openImport_(*list_);
       });
     }
     list_->show();
@@ -77,14 +80,15 @@ class NameListWiring : public QObject {
   CellEditor& editor_;
   Workspace& workspace_;
   Prompts& prompts_;
+  ImportOpener openImport_;
   QPointer<NameListWindow> list_;
 };
 
 }  // namespace
 
 void ConnectNameList(MainWindow& window, SheetView& sheet, CellEditor& editor, Workspace& workspace,
-                     Prompts& prompts) {
-  new NameListWiring(window, sheet, editor, workspace, prompts);
+                     Prompts& prompts, ImportOpener openImport) {
+  new NameListWiring(window, sheet, editor, workspace, prompts, std::move(openImport));
 }
 
 }  // namespace tovami

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "app/connect_import.h"
+
 namespace tovami {
 
 class CellEditor;
@@ -11,8 +13,9 @@ class Prompts;
 class SheetView;
 class Workspace;
 
-// Everything lives as long as `window`.
+// Everything lives as long as `window`. The list's 名簿を開く shows the roster import dialog through
+// `openImport`, beside the list.
 void ConnectNameList(MainWindow& window, SheetView& sheet, CellEditor& editor, Workspace& workspace,
-                     Prompts& prompts);
+                     Prompts& prompts, ImportOpener openImport);
 
 }  // namespace tovami

@@ -229,8 +229,7 @@ class WindowWiring : public QObject {
 void ConnectWindows(MainWindow& window, SheetView& sheet, CellEditor& editor, Workspace& workspace,
                     Prompts& prompts) {
   new WindowWiring(window, sheet, editor, workspace, prompts);
-  ConnectImport(window, workspace, prompts);
-  ConnectNameList(window, sheet, editor, workspace, prompts);
+  ConnectNameList(window, sheet, editor, workspace, prompts, ConnectImport(window, workspace, prompts));
 }
 
 }  // namespace tovami

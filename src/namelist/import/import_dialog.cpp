@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStorageInfo>
@@ -82,6 +83,12 @@ QStringList Drives() {
 }
 
 }  // namespace
+
+QPoint PositionBeside(const QRect& beside, const QSize& dialog, int screenRight) {
+  const int right = beside.left() + beside.width();
+  const int left = right + dialog.width() > screenRight ? beside.left() - dialog.width() : right;
+  return {left, beside.top()};
+}
 
 ImportDialog::ImportDialog(Workspace& workspace, Prompts& prompts, RosterReader reader, QWidget* parent)
     : QDialog(parent), workspace_(workspace), prompts_(prompts), reader_(std::move(reader)) {
@@ -321,8 +328,12 @@ QWidget* ImportDialog::MakeMappingArea() {
   layout->addLayout(right, 0, 2, 2, 1);
   layout->setColumnStretch(2, 1);
   patterns_->setFixedHeight(box_->sizeHint().height() + undo_->sizeHint().height() + 6);
-  label9->setFixedWidth(170);
-  skipFrame_->setFixedWidth(170);
+  // As wide as the longest line of the box of lines to skip, which is not wrapped, in the user's font.
+  const QMargins inside = skipLayout->contentsMargins();
+  const int skipWidth = std::max(
+      170, label1->sizeHint().width() + inside.left() + inside.right() + 2 * skipFrame_->frameWidth());
+  label9->setFixedWidth(skipWidth);
+  skipFrame_->setFixedWidth(skipWidth);
 
   previewEnabled_ = {preview_, patterns_, skipRows_, label1, label3, label4, label5, label6, clear_, label2};
   previewVisible_ = {box_, image1, label7, label9};
@@ -332,6 +343,20 @@ QWidget* ImportDialog::MakeMappingArea() {
   connect(undo_, &QToolButton::clicked, this, &ImportDialog::UndoMappingStep);
   connect(clear_, &QToolButton::clicked, this, &ImportDialog::ClearCells);
   return frame5;
+}
+
+void ImportDialog::PlaceBeside(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  // The window manager may not have framed this dialog yet: its frame is taken to be as wide as the
+  // window's, and the dialog is placed by its inside, which needs no frame to be known.
+  const QRect outside = window.frameGeometry();
+  const QRect inside = window.geometry();
+  const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                       outside.right() - inside.right(), outside.bottom() - inside.bottom());
+  const QRect area = screen->geometry();
+  const QPoint corner = PositionBeside(outside, size().grownBy(frame), area.left() + area.width());
+  setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
 }
 
 QString ImportDialog::StatusText() const { return status_->text(); }
@@ -679,7 +704,10 @@ void ImportDialog::OpenExtraction() {
     extraction_ = new ExtractionDialog(workspace_, prompts_, this);
     extraction_->setAttribute(Qt::WA_DeleteOnClose);
     connect(extraction_, &ExtractionDialog::ImportRequested, this, &ImportDialog::ImportRecords);
-    extraction_->move(pos());
+    // It lies over this window. Placed by its inside, which needs no frame of its own to be known yet,
+    // its frame covers this window's frame.
+    extraction_->adjustSize();
+    extraction_->setGeometry(QRect(geometry().topLeft(), extraction_->size()));
   }
   extraction_->show();
   extraction_->raise();

@@ -46,6 +46,11 @@ struct RosterReader {
 
 inline constexpr QStringView kImportLabel = u"名簿インポート";
 
+// Where the dialog of frame size `dialog` goes beside the window `beside` (both as the window manager frames
+// them) on a screen whose right edge lies at `screenRight`: top edges aligned, on the window's right, or on
+// its left when the right side would run past the screen's edge.
+QPoint PositionBeside(const QRect& beside, const QSize& dialog, int screenRight);
+
 class ImportDialog : public QDialog {
   Q_OBJECT
 
@@ -56,6 +61,9 @@ class ImportDialog : public QDialog {
   // What an opener does before showing the window again: the pattern list is refilled, the start entry
   // (the last registered pattern, or "定型3") chosen and the columns mapped anew.
   void ChooseStartPattern();
+
+  // Moves the window beside `window`, as the name list's 名簿を開く opens it.
+  void PlaceBeside(const QWidget& window);
 
   // Shows `folder` in the folder and file lists, as a click in the folder list does.
   void ShowFolder(const QString& folder);

@@ -138,12 +138,9 @@ void NameGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
     case Qt::Key_Backspace:
+    case Qt::Key_F2:
       // These open the editor on the cell's own text with the caret at its start, typing nothing.
-      if (currentIndex().isValid() && edit(currentIndex(), QAbstractItemView::EditKeyPressed, nullptr)) {
-        if (auto* editor = viewport()->findChild<QLineEdit*>(QStringLiteral("Text2")))
-          editor->setCursorPosition(0);
-        return;
-      }
+      if (EditOwnText(currentIndex())) return;
       break;
     default:
       break;
@@ -174,7 +171,14 @@ void NameGrid::mousePressEvent(QMouseEvent* event) {
     }
     return;
   }
-  edit(index, QAbstractItemView::EditKeyPressed, nullptr);
+  EditOwnText(index);
+}
+
+bool NameGrid::EditOwnText(const QModelIndex& index) {
+  if (!index.isValid() || !edit(index, QAbstractItemView::EditKeyPressed, nullptr)) return false;
+  // The editor opens with its text selected; a key typed next would replace the whole name.
+  if (QLineEdit* editor = OpenEditor()) editor->setCursorPosition(0);
+  return true;
 }
 
 void NameGrid::mouseMoveEvent(QMouseEvent* event) {
@@ -185,10 +189,13 @@ void NameGrid::mouseMoveEvent(QMouseEvent* event) {
     StartRowDrag(number);
     return;
   }
-  if (event->buttons() == Qt::NoButton && event->modifiers() == Qt::NoModifier) {
-    if (columnAt(event->position().toPoint().x()) >= 1)
-      Q_EMIT Hint(QStringLiteral("名前の落とし込みは「ID]をDrag & Drop"));
-  }
+  // Over the item cells the main window says how names reach the boxes; over the ID cells, and while a
+  // button or a modifier is held, the status line shows the count again.
+  if (event->buttons() == Qt::NoButton && event->modifiers() == Qt::NoModifier &&
+      columnAt(event->position().toPoint().x()) >= 1)
+    Q_EMIT Hint(QStringLiteral("名前の落とし込みは「ID]をDrag & Drop"));
+  else
+    Q_EMIT CountRequested();
   QTableView::mouseMoveEvent(event);
 }
 

@@ -39,6 +39,8 @@ class NameGrid : public QTableView {
   void HeadingMenuRequested(int column, QPoint globalPosition);
   // The status line and the hint line of the main window.
   void Status(const QString& text);
+  // The status line shows the number of names.
+  void CountRequested();
   void Hint(const QString& text);
 
  protected:
@@ -52,6 +54,8 @@ class NameGrid : public QTableView {
   // Presses, releases and moves on the headings.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void StartRowDrag(int number);
+  // Opens the editor on the cell's own text with the caret at its start. False when the cell takes none.
+  bool EditOwnText(const QModelIndex& index);
 
   Workspace& workspace_;
   NameListModel& model_;

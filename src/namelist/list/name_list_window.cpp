@@ -91,6 +91,7 @@ NameListWindow::NameListWindow(Workspace& workspace, Prompts& prompts, QWidget* 
   });
   connect(grid_, &NameGrid::Hint, this, &NameListWindow::Hint);
   connect(grid_, &NameGrid::Status, status_, &QLabel::setText);
+  connect(grid_, &NameGrid::CountRequested, this, &NameListWindow::ShowStatus);
   connect(grid_, &NameGrid::RowMenuRequested, this, [this](int, QPoint at) { rowMenu_->popup(at); });
   connect(grid_, &NameGrid::HeadingMenuRequested, this, [this](int column, QPoint at) {
     headingColumn_ = column;

@@ -127,6 +127,9 @@ TEST_F(ImportDialogTest, AFileIsPreviewedWithNameAndTelephoneMapped) {
   EXPECT_FALSE(Child<QListWidget>("List1")->isEnabled());
   EXPECT_EQ(Child<QLineEdit>("NoImp")->text(), "1");
   EXPECT_TRUE(Child<QFrame>("Frame4")->isVisible());
+  // The box of lines to skip shows its lines whole, in whatever font the desktop gives.
+  for (const char* name : {"Label1", "Label4", "Label2", "Label7"})
+    EXPECT_GE(Child<QLabel>(name)->width(), Child<QLabel>(name)->sizeHint().width()) << name;
   auto* grid = Child<QTableWidget>("MSFlexGrid1");
   EXPECT_EQ(grid->rowCount(), 4);  // the field names and three records
   EXPECT_EQ(grid->item(0, 5)->text(), "住所");
@@ -260,6 +263,20 @@ TEST_F(ImportDialogTest, AnUnreadableRosterOrStatementIsSaidAndTheListStays) {
   EXPECT_EQ(workspace.Names().Count(), 0);
   EXPECT_FALSE(workspace.CanUndo());
   EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST(ImportDialogPlace, OpensBesideTheWindowOnItsRightOrElseOnItsLeft) {
+  struct Case {
+    QRect Beside;
+    int ScreenRight;
+    QPoint Expected;
+  };
+  const QSize dialog(400, 500);
+  for (const Case& c : {Case{{100, 50, 200, 440}, 1600, {300, 50}},
+                        Case{{1000, 80, 200, 440}, 1600, {1200, 80}},   // exactly up to the edge
+                        Case{{1100, 80, 200, 440}, 1600, {700, 80}},    // would run past it
+                        Case{{1700, 20, 200, 440}, 3200, {1900, 20}}})  // on a second screen
+    EXPECT_EQ(PositionBeside(c.Beside, dialog, c.ScreenRight), c.Expected) << c.Beside.left();
 }
 
 }  // namespace

@@ -110,6 +110,52 @@ TEST_F(NameListWindowTest, TypingIntoTheEntryRowMakesANameRowAndEnterMovesThroug
   EXPECT_EQ(Editor()->text(), "Ab");
 }
 
+TEST_F(NameListWindowTest, F2AndAClickOpenTheCellsTextWithTheCaretAtItsStart) {
+  AddPeople(1);
+  Go(0, 1);
+  Grid().setFocus();
+  QTest::keyClick(&Grid(), Qt::Key_F2);
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->text(), "P1");
+  EXPECT_EQ(Editor()->cursorPosition(), 0);
+  EXPECT_FALSE(Editor()->hasSelectedText());  // a key typed now goes in front, not over the name
+  QTest::keyClick(Editor(), Qt::Key_Escape);
+
+  QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {},
+                    Grid().visualRect(window.Model().index(0, 1)).center());
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->cursorPosition(), 0);
+  EXPECT_FALSE(Editor()->hasSelectedText());
+  QTest::keyClick(Editor(), 'x');
+  window.Store();
+  EXPECT_EQ(Text(1, 1), "xP1");
+
+  // Over the ID cells the status line shows the count again.
+  window.statusBar()->findChild<QLabel*>()->clear();
+  QTest::mouseMove(Grid().viewport(), Grid().visualRect(window.Model().index(0, 0)).center());
+  EXPECT_EQ(Status(), "入力数=1");
+}
+
+TEST_F(NameListWindowTest, TabAndShiftTabInTheGridWalkTheItemsOfTheRowsPattern) {
+  AddPeople(2);  // pattern 1: two items
+  Go(0, 1);
+  Grid().setFocus();
+  const auto at = [this](int row, int column) { return window.Model().index(row, column); };
+  QTest::keyClick(&Grid(), Qt::Key_Tab);
+  EXPECT_EQ(Grid().currentIndex(), at(0, 2));
+  QTest::keyClick(&Grid(), Qt::Key_Tab);
+  EXPECT_EQ(Grid().currentIndex(), at(1, 1));
+  QTest::keyClick(&Grid(), Qt::Key_Backtab);
+  EXPECT_EQ(Grid().currentIndex(), at(0, 2));
+  EXPECT_TRUE(Grid().hasFocus());
+  // The last item of the blank entry row is as far as Tab goes; it appends nothing.
+  Go(2, 2);
+  QTest::keyClick(&Grid(), Qt::Key_Tab);
+  EXPECT_EQ(Grid().currentIndex(), at(2, 2));
+  EXPECT_TRUE(Grid().hasFocus());
+  EXPECT_EQ(window.Model().rowCount(), 3);
+}
+
 TEST_F(NameListWindowTest, AJapaneseConversionStartsTheEditorWithoutLosingItsFirstKey) {
   Go(0, 1);
   Grid().setFocus();
