@@ -60,6 +60,7 @@ void SheetGestures::EatAltRelease() { altEater_->Arm(); }
 void SheetGestures::Press(const SheetPointer& pointer) {
   // A press while a gesture runs (a second button) changes nothing; its release ends the gesture.
   if (gesture_) return;
+  menuShown_ = false;
   const bool alt = pointer.Modifiers == Qt::AltModifier;
   if (alt) EatAltRelease();
 
@@ -99,7 +100,7 @@ bool SheetGestures::PressGroup(const SheetPointer& pointer) {
     workspace_.Select(SelectionKind::Group, 0, selected.Cell);
     gesture_ = std::make_unique<GroupDrag>(workspace_, view_);
   } else {
-    Q_EMIT view_.PopupRequested(PopupMenu::Group, pointer.Global);
+    ShowMenu(PopupMenu::Group, pointer.Global);
   }
   return true;
 }
@@ -134,6 +135,11 @@ void SheetGestures::ShowCell(int box, int cell) {
   view_.Marks().Shown = Outline{record.Left, record.Top, record.Width, record.Height};
   view_.UpdateMarks();
   Q_EMIT view_.CellEditRequested(box, cell);
+}
+
+void SheetGestures::ShowMenu(PopupMenu menu, QPoint at) {
+  menuShown_ = true;
+  Q_EMIT view_.PopupRequested(menu, at);
 }
 
 void SheetGestures::PressLeft(const SheetPointer& pointer, bool alt) {
@@ -172,30 +178,33 @@ void SheetGestures::PressRight(const SheetPointer& pointer, bool alt) {
   const Selection& selected = workspace_.Selected;
   switch (selected.Kind) {
     case SelectionKind::Line:
-      Q_EMIT view_.PopupRequested(PopupMenu::Line, pointer.Global);
+      ShowMenu(PopupMenu::Line, pointer.Global);
       break;
     case SelectionKind::Box:
       if (const int cell = HitTestCells(workspace_.Current(), selected.Index, pointer.X, pointer.Y)) {
         ShowCell(selected.Index, cell);
-        Q_EMIT view_.PopupRequested(PopupMenu::Text, pointer.Global);
+        ShowMenu(PopupMenu::Text, pointer.Global);
       } else {
-        Q_EMIT view_.PopupRequested(PopupMenu::Box, pointer.Global);
+        ShowMenu(PopupMenu::Box, pointer.Global);
       }
       break;
     case SelectionKind::Comment:
-      workspace_.SetCopySource(SelectionKind::Comment, selected.Index);
-      Q_EMIT view_.PopupRequested(PopupMenu::Comment, pointer.Global);
+      // A comment copied earlier gives way to the one pressed, so that the next paste duplicates this one;
+      // a box copied last, or nothing copied, leaves the paste to the clipboard's text.
+      if (selected.CopyKind == SelectionKind::Comment)
+        workspace_.SetCopySource(SelectionKind::Comment, selected.Index);
+      ShowMenu(PopupMenu::Comment, pointer.Global);
       break;
     case SelectionKind::Picture:
       if (alt)
         Q_EMIT view_.PictureScaleRequested(selected.Index, kEnlarge);
       else
-        Q_EMIT view_.PopupRequested(PopupMenu::Picture, pointer.Global);
+        ShowMenu(PopupMenu::Picture, pointer.Global);
       break;
     case SelectionKind::Frame:
       break;
     default:
-      Q_EMIT view_.PopupRequested(PopupMenu::Paper, pointer.Global);
+      ShowMenu(PopupMenu::Paper, pointer.Global);
       break;
   }
 }
@@ -206,9 +215,10 @@ void SheetGestures::Move(const SheetPointer& pointer) {
 
 void SheetGestures::Release(const SheetPointer& pointer) {
   if (!gesture_) {
-    // A release that ends no gesture hides the marks of a cell or a click on the frame or empty paper; the
-    // group rectangle stays.
-    if (workspace_.Selected.Kind == SelectionKind::Cell) view_.HideSelectionMarks();
+    // A release that ends no gesture (a click on a cell, an ALT click on a picture, a right click on the
+    // frame, a middle click) hides the marks; those of a press that opened a menu stay for its commands.
+    // The group rectangle stays.
+    if (!menuShown_) view_.HideSelectionMarks();
     return;
   }
   std::unique_ptr<Gesture> gesture = std::move(gesture_);

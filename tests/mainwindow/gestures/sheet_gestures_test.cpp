@@ -221,6 +221,45 @@ TEST_F(SheetGesturesTest, AsksToScaleAPictureOnAnAltClickAndMovesItOtherwise) {
   EXPECT_FLOAT_EQ(workspace.Current().Pictures(1).Left, 6150);
 }
 
+TEST_F(SheetGesturesTest, HidesTheMarksAtAReleaseThatEndsNoGestureUnlessItsPressOpenedAMenu) {
+  QTest::mousePress(Paper(), Qt::LeftButton, Qt::AltModifier, {450, 450});
+  EXPECT_TRUE(view.Marks().BoxHandles);
+  QTest::mouseRelease(Paper(), Qt::LeftButton, Qt::AltModifier, {450, 450});
+  EXPECT_FALSE(view.Marks().Shown);
+  EXPECT_FALSE(view.Marks().BoxHandles);
+
+  QTest::mousePress(Paper(), Qt::RightButton, {}, {57, 400});  // the frame: no menu
+  EXPECT_TRUE(view.Marks().BoxHandles);
+  QTest::mouseRelease(Paper(), Qt::RightButton, {}, {57, 400});
+  EXPECT_FALSE(view.Marks().BoxHandles);
+
+  QTest::mouseClick(Paper(), Qt::RightButton, {}, {100, 145});  // Box編集 works on the outlined box
+  EXPECT_TRUE(view.Marks().Shown);
+  EXPECT_TRUE(view.Marks().BoxHandles);
+}
+
+TEST_F(SheetGesturesTest, MakesARightPressedCommentTheCopySourceOnlyAfterACommentWasCopied) {
+  Document document = workspace.Current();
+  AddComment(document, 1500, 9000, 1500, 300);  // pixels (100, 600) to (200, 620)
+  AddComment(document, 4500, 9000, 1500, 300);  // pixels (300, 600) to (400, 620)
+  workspace.Open(document, {});
+  const Selection& selected = workspace.Selected;
+
+  // With nothing copied, or a box copied last, a paste takes the clipboard's text.
+  QTest::mouseClick(Paper(), Qt::RightButton, {}, {150, 610});
+  EXPECT_EQ(selected.CopyKind, SelectionKind::None);
+  workspace.SetCopySource(SelectionKind::Box, 2);
+  QTest::mouseClick(Paper(), Qt::RightButton, {}, {150, 610});
+  EXPECT_EQ(selected.CopyKind, SelectionKind::Box);
+  EXPECT_EQ(selected.CopyIndex, 2);
+
+  // After a comment copy, the comment pressed last is the one a paste duplicates.
+  workspace.SetCopySource(SelectionKind::Comment, 1);
+  QTest::mouseClick(Paper(), Qt::RightButton, {}, {350, 610});
+  EXPECT_EQ(selected.CopyKind, SelectionKind::Comment);
+  EXPECT_EQ(selected.CopyIndex, 2);
+}
+
 TEST_F(SheetGesturesTest, ScrollsNearTheViewportsEdgeAndStartsAtTheCornerAfterAZoom) {
   workspace.SetZoom(2);
   QCoreApplication::processEvents();  // the scroll area lays itself out
