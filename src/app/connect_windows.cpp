@@ -75,6 +75,10 @@ class WindowWiring : public QObject {
     On("文字置換", [this] { ShowReplace(); });
     On("Text文字挿入", [this] { ShowInsert(); });
 
+    // A deleted object leaves no outline or handles behind, which would offer to resize nothing.
+    for (const char* name : {"箱の削除", "線の削除", "コメント削除", "画像削除"})
+      On(name, [this] { sheet_.HideSelectionMarks(); });
+
     // After a group is pasted or deleted its rectangle goes; the list stays for another paste.
     for (const char* name : {"GroupPaste", "GroupDelete"})
       On(name, [this] {
