@@ -271,6 +271,9 @@ TEST_F(SheetGesturesTest, ScrollsNearTheViewportsEdgeAndStartsAtTheCornerAfterAZ
   EXPECT_EQ(down->value(), 40);  // 20 twips of the screen per move at 200 %
   QTest::mouseMove(Paper(), Paper()->mapFrom(port, QPoint(200, 300)));
   EXPECT_EQ(down->value(), 40);
+  workspace.SetZoom(2);  // the zoom already shown, chosen again
+  EXPECT_EQ(down->value(), 0);
+  down->setValue(40);
   workspace.SetZoom(1);
   EXPECT_EQ(down->value(), 0);
 }
