@@ -107,16 +107,18 @@ bool SheetGestures::PressGroup(const SheetPointer& pointer) {
 
 void SheetGestures::SelectAt(float x, float y) {
   Selection& selected = workspace_.Selected;
-  workspace_.Select(SelectionKind::None, 0, selected.Cell);
-  selected.GrabX = 0;
-  selected.GrabY = 0;
+  const auto hit = HitTestObjects(workspace_.Current(), x, y);
+  selected.GrabX = hit ? hit->GrabX : 0;
+  selected.GrabY = hit ? hit->GrabY : 0;
   selected.PressX = x;
   selected.PressY = y;
-  const auto hit = HitTestObjects(workspace_.Current(), x, y);
-  if (!hit) return;
+  // One new selection per press: a box window open beside the sheet follows a pressed box and is not closed
+  // by an empty selection on the way.
+  if (!hit) {
+    workspace_.Select(SelectionKind::None, 0, selected.Cell);
+    return;
+  }
   workspace_.Select(hit->Kind, hit->Index, hit->Kind == SelectionKind::Comment ? hit->Cell : selected.Cell);
-  selected.GrabX = hit->GrabX;
-  selected.GrabY = hit->GrabY;
   SheetMarks& marks = view_.Marks();
   marks.Shown = hit->Shown;
   marks.BoxHandles = hit->BoxHandles;

@@ -260,6 +260,24 @@ TEST_F(SheetGesturesTest, MakesARightPressedCommentTheCopySourceOnlyAfterACommen
   EXPECT_EQ(selected.CopyIndex, 2);
 }
 
+TEST_F(SheetGesturesTest, ReportsOneSelectionPerPressSoThatTheToolWindowsSeeOnlyWhatWasHit) {
+  std::vector<SelectionKind> reported;
+  QObject::connect(&workspace, &Workspace::SelectionChanged,
+                   [&] { reported.push_back(workspace.Selected.Kind); });
+  const struct {
+    QPoint At;
+    SelectionKind Kind;
+  } presses[] = {{{100, 145}, SelectionKind::Box},
+                 {{150, 350}, SelectionKind::Line},
+                 {{450, 450}, SelectionKind::Picture},
+                 {{600, 600}, SelectionKind::None}};
+  for (const auto& press : presses) {
+    reported.clear();
+    QTest::mouseClick(Paper(), Qt::RightButton, {}, press.At);
+    EXPECT_EQ(reported, std::vector{press.Kind}) << press.At.x() << ", " << press.At.y();
+  }
+}
+
 TEST_F(SheetGesturesTest, ScrollsNearTheViewportsEdgeAndStartsAtTheCornerAfterAZoom) {
   workspace.SetZoom(2);
   QCoreApplication::processEvents();  // the scroll area lays itself out
