@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalBlocker>
 
 #include "app/connect_import.h"
 #include "app/connect_namelist.h"
@@ -54,12 +55,12 @@ class WindowWiring : public QObject {
     ConnectEditingCommands(window_, workspace_, prompts_);
     On("詳細設定", [this] { ShowSettings(); });
     On("Cmd仕切り", [this] {
-      workspace_.Select(SelectionKind::None, 0);
+      ForAllBoxes(partitions_);
       ShowPartitions(&window_);
     });
     On("仕切変更", [this] { ShowPartitions(&window_); });
     On("CmdBoxType", [this] {
-      workspace_.Select(SelectionKind::None, 0);
+      ForAllBoxes(boxStyles_);
       ShowBoxStyles();
     });
     On("箱の形", [this] {
@@ -114,6 +115,17 @@ class WindowWiring : public QObject {
   void On(const char* name, Slot slot) {
     if (QAction* action = window_.Action(QString::fromUtf8(name)))
       connect(action, &QAction::triggered, this, slot);
+  }
+
+  // The toolbar's all-boxes buttons: no box is selected any more, and the window, when it is open already,
+  // stays and reloads itself for all boxes. Told as a new selection, that would close it instead.
+  template <typename Window>
+  void ForAllBoxes(const QPointer<Window>& open) {
+    {
+      const QSignalBlocker quiet(workspace_);
+      workspace_.Select(SelectionKind::None, 0);
+    }
+    if (open && open->isVisible()) open->Formset();
   }
 
   // Made at its first use, so that a print service that does not answer cannot hold up the start.
