@@ -171,7 +171,8 @@ void MainWindow::EnableEditTools() {
 
 bool MainWindow::OpenFromDialog() {
   Q_EMIT StorePendingEdits();
-  if (!OpenDocumentFromDialog(workspace_, prompts_, this)) return false;
+  if (!OpenDocumentFromDialog(workspace_, prompts_, this, [this] { Q_EMIT NameListCloseRequested(); }))
+    return false;
   Opened();
   return true;
 }

@@ -185,9 +185,14 @@ TEST_F(MainWindowTest, AnOpenEnablesTheToolsAndTheUndoButtonFollowsTheRing) {
   EXPECT_EQ(undo->toolTip(), "箱移動のやり直し");
 
   QSignalSpy stored(&window, &MainWindow::StorePendingEdits);
+  QSignalSpy nameListClosed(&window, &MainWindow::NameListCloseRequested);
+  prompts.Replies = {Answer::Cancel};  // the save question closed: nothing happens
+  window.Action("ファイルを開く")->trigger();
+  EXPECT_EQ(nameListClosed.count(), 0);
   prompts.Replies = {Answer::No, std::optional<QString>(SamplePath("documents/class-25.kvz"))};
   window.Action("ファイルを開く")->trigger();
-  EXPECT_EQ(stored.count(), 1);
+  EXPECT_EQ(stored.count(), 2);
+  EXPECT_EQ(nameListClosed.count(), 1);
   EXPECT_FALSE(undo->isEnabled()) << "the document before the open is not brought back";
   EXPECT_TRUE(window.Action("Cmd上書き")->isEnabled());
   EXPECT_EQ(window.Hint(), "箱の中身の移動は「ALT」ｷｰを押しながらﾄﾞﾗｯｸﾞｱﾝﾄﾞﾄﾞﾛｯﾌﾟ");
