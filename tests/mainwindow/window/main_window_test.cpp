@@ -197,6 +197,17 @@ TEST_F(MainWindowTest, AnOpenEnablesTheToolsAndTheUndoButtonFollowsTheRing) {
   EXPECT_TRUE(window.Action("Cmd上書き")->isEnabled());
   EXPECT_EQ(window.Hint(), "箱の中身の移動は「ALT」ｷｰを押しながらﾄﾞﾗｯｸﾞｱﾝﾄﾞﾄﾞﾛｯﾌﾟ");
 
+  // Every other button stores the typed text before its command runs: the undo then takes it back.
+  const float left = workspace.Current().Boxes(1).Left;
+  workspace.Change("箱移動", [](Document& document) { document.Boxes(1).Left += 100; });
+  QObject::connect(&window, &MainWindow::StorePendingEdits, &window, [this] {
+    workspace.Change("項目修正", [](Document& document) { document.Boxes(1).Cell(1).Text = "typed"; });
+  });
+  window.Action("CmdUndo")->trigger();
+  EXPECT_EQ(stored.count(), 3);
+  EXPECT_EQ(workspace.Current().Boxes(1).Cell(1).Text, "佐藤陽菜");
+  EXPECT_FLOAT_EQ(workspace.Current().Boxes(1).Left, left + 100);
+
   // A failed open enables nothing and keeps the hint.
   MainWindow fresh(workspace, prompts);
   EXPECT_FALSE(fresh.OpenFromPath(folder.filePath("missing.kvz")));
