@@ -99,7 +99,10 @@ TEST_F(SheetGesturesTest, TakesAGroupWithTheBandAndMovesIt) {
   EXPECT_EQ(workspace.Group[0].Index, 1);
 
   const int drawn = view.DrawingsMade();
+  QSignalSpy selections(&workspace, &Workspace::SelectionChanged);
   QTest::mousePress(Paper(), Qt::LeftButton, {}, {150, 130});
+  EXPECT_EQ(workspace.Selected.Kind, SelectionKind::Group);
+  EXPECT_EQ(selections.count(), 0) << "the tool windows are not told of the group's press";
   QTest::mouseMove(Paper(), {160, 140});
   EXPECT_FLOAT_EQ(view.Marks().Members[0].Left, 1650);
   EXPECT_EQ(view.DrawingsMade(), drawn);
