@@ -139,7 +139,9 @@ TEST_F(SheetGesturesTest, ResizesABoxByItsCornerHandle) {
 }
 
 TEST_F(SheetGesturesTest, SwapsBoxContentsWithAnAltDragOntoAnotherBox) {
+  QSignalSpy selections(&workspace, &Workspace::SelectionChanged);
   Drag({100, 145}, {400, 130}, Qt::AltModifier);
+  EXPECT_EQ(selections.count(), 1) << "only the press tells the tool windows; the boxes passed over do not";
   EXPECT_EQ(workspace.UndoTooltip(), "入替えのやり直し");
   EXPECT_EQ(Box(1).Cell(1).Text, "二");
   EXPECT_EQ(Box(2).Cell(1).Text, "一");
