@@ -75,7 +75,7 @@ void SheetGestures::Press(const SheetPointer& pointer) {
   Q_EMIT view_.Pressed();
   if (PressGroup(pointer)) return;
   view_.HideSelectionMarks();
-  SelectAt(pointer.X, pointer.Y);
+  SelectAt(pointer, alt);
   Q_EMIT view_.SelectionChanged();
   if (pointer.Button == Qt::LeftButton) PressLeft(pointer, alt);
   if (pointer.Button == Qt::RightButton) PressRight(pointer, alt);
@@ -110,18 +110,25 @@ bool SheetGestures::PressGroup(const SheetPointer& pointer) {
   return true;
 }
 
-void SheetGestures::SelectAt(float x, float y) {
+void SheetGestures::SelectAt(const SheetPointer& pointer, bool alt) {
   Selection& selected = workspace_.Selected;
-  const auto hit = HitTestObjects(workspace_.Current(), x, y);
+  const auto hit = HitTestObjects(workspace_.Current(), pointer.X, pointer.Y);
   selected.GrabX = hit ? hit->GrabX : 0;
   selected.GrabY = hit ? hit->GrabY : 0;
-  selected.PressX = x;
-  selected.PressY = y;
-  // One new selection per press: a box window open beside the sheet follows a pressed box and is not closed
-  // by an empty selection on the way.
+  selected.PressX = pointer.X;
+  selected.PressY = pointer.Y;
+  // One new selection per press: a box window open beside the sheet follows a box pressed outside its cells,
+  // stays as it is for a cell about to be edited, and is not closed by an empty selection on the way.
   if (!hit) {
     workspace_.Select(SelectionKind::None, 0, selected.Cell);
     return;
+  }
+  const bool editsCell = pointer.Button == Qt::RightButton || (pointer.Button == Qt::LeftButton && !alt);
+  if (hit->Kind == SelectionKind::Box && editsCell) {
+    if (const int cell = HitTestCells(workspace_.Current(), hit->Index, pointer.X, pointer.Y)) {
+      workspace_.Select(SelectionKind::Cell, hit->Index, cell);
+      return;
+    }
   }
   workspace_.Select(hit->Kind, hit->Index, hit->Kind == SelectionKind::Comment ? hit->Cell : selected.Cell);
   SheetMarks& marks = view_.Marks();
@@ -137,7 +144,6 @@ void SheetGestures::SelectAt(float x, float y) {
 
 void SheetGestures::ShowCell(int box, int cell) {
   const TextRecord& record = workspace_.Current().Boxes(box).Cell(cell);
-  workspace_.Select(SelectionKind::Cell, box, cell);
   view_.HideSelectionMarks();
   view_.Marks().Shown = Outline{record.Left, record.Top, record.Width, record.Height};
   view_.UpdateMarks();
@@ -159,14 +165,14 @@ void SheetGestures::PressLeft(const SheetPointer& pointer, bool alt) {
       else
         gesture_ = std::make_unique<OutlineMove>(workspace_, view_);
       break;
+    case SelectionKind::Cell:
+      ShowCell(selected.Index, selected.Cell);
+      break;
     case SelectionKind::Box:
-      if (alt) {
+      if (alt)
         gesture_ = std::make_unique<BoxSwap>(workspace_, view_);
-      } else if (const int cell = HitTestCells(workspace_.Current(), selected.Index, pointer.X, pointer.Y)) {
-        ShowCell(selected.Index, cell);
-      } else {
+      else
         gesture_ = std::make_unique<OutlineMove>(workspace_, view_);
-      }
       break;
     case SelectionKind::Frame:
     case SelectionKind::Comment:
@@ -187,13 +193,12 @@ void SheetGestures::PressRight(const SheetPointer& pointer, bool alt) {
     case SelectionKind::Line:
       ShowMenu(PopupMenu::Line, pointer.Global);
       break;
+    case SelectionKind::Cell:
+      ShowCell(selected.Index, selected.Cell);
+      ShowMenu(PopupMenu::Text, pointer.Global);
+      break;
     case SelectionKind::Box:
-      if (const int cell = HitTestCells(workspace_.Current(), selected.Index, pointer.X, pointer.Y)) {
-        ShowCell(selected.Index, cell);
-        ShowMenu(PopupMenu::Text, pointer.Global);
-      } else {
-        ShowMenu(PopupMenu::Box, pointer.Global);
-      }
+      ShowMenu(PopupMenu::Box, pointer.Global);
       break;
     case SelectionKind::Comment:
       // A comment copied earlier gives way to the one pressed, so that the next paste duplicates this one;

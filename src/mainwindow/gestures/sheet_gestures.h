@@ -37,7 +37,8 @@ class SheetGestures : public QObject, public SheetInput {
 
  private:
   bool PressGroup(const SheetPointer& pointer);
-  void SelectAt(float x, float y);
+  // Selects what lies under the pointer: a cell of a box when the press will edit it, else the object.
+  void SelectAt(const SheetPointer& pointer, bool alt);
   void PressLeft(const SheetPointer& pointer, bool alt);
   void PressRight(const SheetPointer& pointer, bool alt);
   void ShowCell(int box, int cell);

@@ -273,6 +273,7 @@ TEST_F(SheetGesturesTest, ReportsOneSelectionPerPressSoThatTheToolWindowsSeeOnly
     QPoint At;
     SelectionKind Kind;
   } presses[] = {{{100, 145}, SelectionKind::Box},
+                 {{150, 115}, SelectionKind::Cell},  // a box window keeps what it shows
                  {{150, 350}, SelectionKind::Line},
                  {{450, 450}, SelectionKind::Picture},
                  {{600, 600}, SelectionKind::None}};
