@@ -96,7 +96,9 @@ class WindowWiring : public QObject {
     connect(&sheet_, &SheetView::PictureScaleRequested, this, [this](int picture, float step) {
       if (!workspace_.Current().Pictures.Contains(picture)) return;
       workspace_.Select(SelectionKind::Picture, picture);
-      ScalePicture(workspace_, workspace_.Current().Pictures(picture).Scale * step);
+      if (!ScalePicture(workspace_, workspace_.Current().Pictures(picture).Scale * step)) return;
+      const PictureRecord& scaled = workspace_.Current().Pictures(picture);
+      sheet_.ShowBoxHandles({scaled.Left, scaled.Top, scaled.Width, scaled.Height});
     });
     connect(&sheet_, &SheetView::PopupRequested, this,
             [this](PopupMenu menu, QPoint at) { window_.Popup(menu)->exec(at); });
