@@ -61,7 +61,7 @@ void SheetGestures::EatAltRelease() { altEater_->Arm(); }
 void SheetGestures::Press(const SheetPointer& pointer) {
   // A press while a gesture runs (a second button) changes nothing; its release ends the gesture.
   if (gesture_) return;
-  menuShown_ = false;
+  marksStay_ = false;
   const bool alt = pointer.Modifiers == Qt::AltModifier;
   if (alt) EatAltRelease();
 
@@ -69,6 +69,7 @@ void SheetGestures::Press(const SheetPointer& pointer) {
   if (const auto handle = view_.HandleAt({pointer.X, pointer.Y})) {
     if (pointer.Button == Qt::LeftButton && pointer.Modifiers == Qt::NoModifier)
       gesture_ = std::make_unique<HandleDrag>(workspace_, view_, *handle);
+    marksStay_ = true;
     return;
   }
 
@@ -151,7 +152,7 @@ void SheetGestures::ShowCell(int box, int cell) {
 }
 
 void SheetGestures::ShowMenu(PopupMenu menu, QPoint at) {
-  menuShown_ = true;
+  marksStay_ = true;
   Q_EMIT view_.PopupRequested(menu, at);
 }
 
@@ -228,9 +229,9 @@ void SheetGestures::Move(const SheetPointer& pointer) {
 void SheetGestures::Release(const SheetPointer& pointer) {
   if (!gesture_) {
     // A release that ends no gesture (a click on a cell, an ALT click on a picture, a right click on the
-    // frame, a middle click) hides the marks; those of a press that opened a menu stay for its commands.
-    // The group rectangle stays.
-    if (!menuShown_) view_.HideSelectionMarks();
+    // frame, a middle click) hides the marks; those of a press that opened a menu stay for its commands,
+    // and a handle takes its own clicks. The group rectangle stays.
+    if (!marksStay_) view_.HideSelectionMarks();
     return;
   }
   std::unique_ptr<Gesture> gesture = std::move(gesture_);

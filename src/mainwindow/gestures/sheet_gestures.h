@@ -50,8 +50,9 @@ class SheetGestures : public QObject, public SheetInput {
   SheetView& view_;
   std::unique_ptr<Gesture> gesture_;
   AltReleaseEater* altEater_;
-  // The last press opened a popup menu, whose commands work on the marks that the press showed.
-  bool menuShown_ = false;
+  // The last press opened a popup menu, whose commands work on the marks that the press showed, or fell on
+  // a handle: its release leaves the marks.
+  bool marksStay_ = false;
 };
 
 }  // namespace tovami

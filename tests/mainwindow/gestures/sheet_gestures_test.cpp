@@ -241,6 +241,8 @@ TEST_F(SheetGesturesTest, HidesTheMarksAtAReleaseThatEndsNoGestureUnlessItsPress
   QTest::mouseClick(Paper(), Qt::RightButton, {}, {100, 145});  // Box編集 works on the outlined box
   EXPECT_TRUE(view.Marks().Shown);
   EXPECT_TRUE(view.Marks().BoxHandles);
+  QTest::mouseClick(Paper(), Qt::RightButton, {}, {200, 160});  // a handle: not for the right button
+  EXPECT_TRUE(view.Marks().BoxHandles);
 }
 
 TEST_F(SheetGesturesTest, MakesARightPressedCommentTheCopySourceOnlyAfterACommentWasCopied) {
