@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 #include "engine/model/workspace.h"
 #include "engine/sheet/sheet_fixture.h"
 #include "ui/sheet_view.h"
@@ -271,14 +273,14 @@ TEST_F(SheetGesturesTest, ReportsOneSelectionPerPressSoThatTheToolWindowsSeeOnly
   std::vector<SelectionKind> reported;
   QObject::connect(&workspace, &Workspace::SelectionChanged,
                    [&] { reported.push_back(workspace.Selected.Kind); });
-  const struct {
+  struct Press {
     QPoint At;
     SelectionKind Kind;
-  } presses[] = {{{100, 145}, SelectionKind::Box},
-                 {{150, 115}, SelectionKind::Cell},  // a box window keeps what it shows
-                 {{150, 350}, SelectionKind::Line},
-                 {{450, 450}, SelectionKind::Picture},
-                 {{600, 600}, SelectionKind::None}};
+  };
+  const std::array presses{Press{{100, 145}, SelectionKind::Box},
+                           Press{{150, 115}, SelectionKind::Cell},  // a box window keeps what it shows
+                           Press{{150, 350}, SelectionKind::Line}, Press{{450, 450}, SelectionKind::Picture},
+                           Press{{600, 600}, SelectionKind::None}};
   for (const auto& press : presses) {
     reported.clear();
     QTest::mouseClick(Paper(), Qt::RightButton, {}, press.At);
