@@ -31,6 +31,9 @@ class NameListWiring : public QObject {
     if (QAction* open = window_.Action(QStringLiteral("Cmd名前一覧")))
       connect(open, &QAction::triggered, this, [this] { Show(); });
     connect(&sheet_, &SheetView::NameRowDropped, this, &NameListWiring::DropRow);
+    connect(&window_, &MainWindow::NameListCloseRequested, this, [this] {
+      if (list_) list_->close();
+    });
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalBlocker>
 
 #include "app/connect_import.h"
 #include "app/connect_namelist.h"
@@ -54,16 +55,13 @@ class WindowWiring : public QObject {
         prompts_(prompts) {
     ConnectEditingCommands(window_, workspace_, prompts_);
     On("詳細設定", [this] { ShowSettings(); });
-    // The toolbar's box windows work on all boxes: one already open on a box is opened anew.
     On("Cmd仕切り", [this] {
-      workspace_.Select(SelectionKind::None, 0);
-      if (partitions_) partitions_->close();
+      ForAllBoxes(partitions_);
       ShowPartitions(&window_);
     });
     On("仕切変更", [this] { ShowPartitions(&window_); });
     On("CmdBoxType", [this] {
-      workspace_.Select(SelectionKind::None, 0);
-      if (boxStyles_) boxStyles_->close();
+      ForAllBoxes(boxStyles_);
       ShowBoxStyles();
     });
     On("箱の形", [this] {
@@ -78,6 +76,10 @@ class WindowWiring : public QObject {
     On("線座標変更", [this] { ShowLineCoordinates(); });
     On("文字置換", [this] { ShowReplace(); });
     On("Text文字挿入", [this] { ShowInsert(); });
+
+    // A deleted object leaves no outline or handles behind, which would offer to resize nothing.
+    for (const char* name : {"箱の削除", "線の削除", "コメント削除", "画像削除"})
+      On(name, [this] { sheet_.HideSelectionMarks(); });
 
     // After a group is pasted or deleted its rectangle goes; the list stays for another paste.
     for (const char* name : {"GroupPaste", "GroupDelete"})
@@ -95,7 +97,9 @@ class WindowWiring : public QObject {
     connect(&sheet_, &SheetView::PictureScaleRequested, this, [this](int picture, float step) {
       if (!workspace_.Current().Pictures.Contains(picture)) return;
       workspace_.Select(SelectionKind::Picture, picture);
-      ScalePicture(workspace_, workspace_.Current().Pictures(picture).Scale * step);
+      if (!ScalePicture(workspace_, workspace_.Current().Pictures(picture).Scale * step)) return;
+      const PictureRecord& scaled = workspace_.Current().Pictures(picture);
+      sheet_.ShowBoxHandles({scaled.Left, scaled.Top, scaled.Width, scaled.Height});
     });
     connect(&sheet_, &SheetView::PopupRequested, this,
             [this](PopupMenu menu, QPoint at) { window_.Popup(menu)->exec(at); });
@@ -114,6 +118,17 @@ class WindowWiring : public QObject {
   void On(const char* name, Slot slot) {
     if (QAction* action = window_.Action(QString::fromUtf8(name)))
       connect(action, &QAction::triggered, this, slot);
+  }
+
+  // The toolbar's all-boxes buttons: no box is selected any more, and the window, when it is open already,
+  // stays and reloads itself for all boxes. Told as a new selection, that would close it instead.
+  template <typename Window>
+  void ForAllBoxes(const QPointer<Window>& open) {
+    {
+      const QSignalBlocker quiet(workspace_);
+      workspace_.Select(SelectionKind::None, 0);
+    }
+    if (open && open->isVisible()) open->Formset();
   }
 
   // Made at its first use, so that a print service that does not answer cannot hold up the start.

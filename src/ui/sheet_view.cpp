@@ -180,6 +180,10 @@ SheetView::SheetView(Workspace& workspace, QWidget* parent)
   sheet_->setPalette(QApplication::palette());
   connect(&workspace_, &Workspace::DocumentChanged, this, &SheetView::Redraw);
   connect(&workspace_, &Workspace::SelectionForgotten, this, &SheetView::HideSelectionMarks);
+  connect(&workspace_, &Workspace::ZoomChosen, this, [this] {
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+  });
   Redraw();
 }
 

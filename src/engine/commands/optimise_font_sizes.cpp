@@ -2,6 +2,7 @@
 
 #include "engine/boxes/cell_addressing.h"
 #include "engine/model/workspace.h"
+#include "engine/names/name_rows.h"
 #include "engine/text/text_metrics.h"
 
 namespace tovami {
@@ -15,17 +16,11 @@ bool IsPlace(CellPosition place) {
   return place.Row >= 1 && place.Row <= kPlaceRows && place.Col >= 1 && place.Col <= kPlaceColumns;
 }
 
-int LargestCellCount(const DocumentHeader& header) {
-  int largest = 0;
-  for (int pattern = 1; pattern <= qMin(int{header.PatternCount}, kMaxPatterns); ++pattern)
-    largest = qMax(largest, int{header.ItemCount[static_cast<size_t>(pattern)]});
-  return largest;
-}
-
 }  // namespace
 
 void OptimiseFontSizes(Workspace& workspace) {
-  workspace.NameListColumns = LargestCellCount(workspace.Current().Header) + 1;
+  // One more than the name list's own count, which is at least 1.
+  workspace.NameListColumns = MaxItemCount(workspace.Current().Header) + 1;
   const int positions = qMin(workspace.NameListColumns, kCellsPerBox);
   workspace.Change("文字サイズの最適化", [positions](Document& document) {
     const CellRowColTable places = BuildCellRowColTable(document, positions);

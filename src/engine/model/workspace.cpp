@@ -138,6 +138,7 @@ void Workspace::RefreshTemplates() {
 void Workspace::SetZoom(float zoom) {
   document_.Header.Zoom = zoom;
   ForgetSelection();
+  Q_EMIT ZoomChosen();
   Q_EMIT DocumentChanged();
 }
 

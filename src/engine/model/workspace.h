@@ -148,6 +148,8 @@ class Workspace : public QObject {
   void SelectionForgotten();
   // Select() picked a record, the frame or nothing; the tool windows follow it or close.
   void SelectionChanged();
+  // SetZoom() ran, also with the zoom already shown: the view starts again at the paper's top-left corner.
+  void ZoomChosen();
   // Something went wrong that the user should hear of, in one short sentence.
   void Problem(const QString& message);
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 #include "engine/model/workspace.h"
 #include "engine/sheet/hit_test.h"
@@ -60,6 +61,7 @@ void SheetGestures::EatAltRelease() { altEater_->Arm(); }
 void SheetGestures::Press(const SheetPointer& pointer) {
   // A press while a gesture runs (a second button) changes nothing; its release ends the gesture.
   if (gesture_) return;
+  marksStay_ = false;
   const bool alt = pointer.Modifiers == Qt::AltModifier;
   if (alt) EatAltRelease();
 
@@ -67,13 +69,14 @@ void SheetGestures::Press(const SheetPointer& pointer) {
   if (const auto handle = view_.HandleAt({pointer.X, pointer.Y})) {
     if (pointer.Button == Qt::LeftButton && pointer.Modifiers == Qt::NoModifier)
       gesture_ = std::make_unique<HandleDrag>(workspace_, view_, *handle);
+    marksStay_ = true;
     return;
   }
 
   Q_EMIT view_.Pressed();
   if (PressGroup(pointer)) return;
   view_.HideSelectionMarks();
-  SelectAt(pointer.X, pointer.Y);
+  SelectAt(pointer, alt);
   Q_EMIT view_.SelectionChanged();
   if (pointer.Button == Qt::LeftButton) PressLeft(pointer, alt);
   if (pointer.Button == Qt::RightButton) PressRight(pointer, alt);
@@ -96,26 +99,39 @@ bool SheetGestures::PressGroup(const SheetPointer& pointer) {
   selected.PressX = pointer.X;
   selected.PressY = pointer.Y;
   if (pointer.Button == Qt::LeftButton) {
-    workspace_.Select(SelectionKind::Group, 0, selected.Cell);
+    {
+      // The group's own selection: the tool windows beside the sheet stay as they are.
+      const QSignalBlocker quiet(workspace_);
+      workspace_.Select(SelectionKind::Group, 0, selected.Cell);
+    }
     gesture_ = std::make_unique<GroupDrag>(workspace_, view_);
   } else {
-    Q_EMIT view_.PopupRequested(PopupMenu::Group, pointer.Global);
+    ShowMenu(PopupMenu::Group, pointer.Global);
   }
   return true;
 }
 
-void SheetGestures::SelectAt(float x, float y) {
+void SheetGestures::SelectAt(const SheetPointer& pointer, bool alt) {
   Selection& selected = workspace_.Selected;
-  workspace_.Select(SelectionKind::None, 0, selected.Cell);
-  selected.GrabX = 0;
-  selected.GrabY = 0;
-  selected.PressX = x;
-  selected.PressY = y;
-  const auto hit = HitTestObjects(workspace_.Current(), x, y);
-  if (!hit) return;
+  const auto hit = HitTestObjects(workspace_.Current(), pointer.X, pointer.Y);
+  selected.GrabX = hit ? hit->GrabX : 0;
+  selected.GrabY = hit ? hit->GrabY : 0;
+  selected.PressX = pointer.X;
+  selected.PressY = pointer.Y;
+  // One new selection per press: a box window open beside the sheet follows a box pressed outside its cells,
+  // stays as it is for a cell about to be edited, and is not closed by an empty selection on the way.
+  if (!hit) {
+    workspace_.Select(SelectionKind::None, 0, selected.Cell);
+    return;
+  }
+  const bool editsCell = pointer.Button == Qt::RightButton || (pointer.Button == Qt::LeftButton && !alt);
+  if (hit->Kind == SelectionKind::Box && editsCell) {
+    if (const int cell = HitTestCells(workspace_.Current(), hit->Index, pointer.X, pointer.Y)) {
+      workspace_.Select(SelectionKind::Cell, hit->Index, cell);
+      return;
+    }
+  }
   workspace_.Select(hit->Kind, hit->Index, hit->Kind == SelectionKind::Comment ? hit->Cell : selected.Cell);
-  selected.GrabX = hit->GrabX;
-  selected.GrabY = hit->GrabY;
   SheetMarks& marks = view_.Marks();
   marks.Shown = hit->Shown;
   marks.BoxHandles = hit->BoxHandles;
@@ -129,11 +145,15 @@ void SheetGestures::SelectAt(float x, float y) {
 
 void SheetGestures::ShowCell(int box, int cell) {
   const TextRecord& record = workspace_.Current().Boxes(box).Cell(cell);
-  workspace_.Select(SelectionKind::Cell, box, cell);
   view_.HideSelectionMarks();
   view_.Marks().Shown = Outline{record.Left, record.Top, record.Width, record.Height};
   view_.UpdateMarks();
   Q_EMIT view_.CellEditRequested(box, cell);
+}
+
+void SheetGestures::ShowMenu(PopupMenu menu, QPoint at) {
+  marksStay_ = true;
+  Q_EMIT view_.PopupRequested(menu, at);
 }
 
 void SheetGestures::PressLeft(const SheetPointer& pointer, bool alt) {
@@ -146,14 +166,14 @@ void SheetGestures::PressLeft(const SheetPointer& pointer, bool alt) {
       else
         gesture_ = std::make_unique<OutlineMove>(workspace_, view_);
       break;
+    case SelectionKind::Cell:
+      ShowCell(selected.Index, selected.Cell);
+      break;
     case SelectionKind::Box:
-      if (alt) {
+      if (alt)
         gesture_ = std::make_unique<BoxSwap>(workspace_, view_);
-      } else if (const int cell = HitTestCells(workspace_.Current(), selected.Index, pointer.X, pointer.Y)) {
-        ShowCell(selected.Index, cell);
-      } else {
+      else
         gesture_ = std::make_unique<OutlineMove>(workspace_, view_);
-      }
       break;
     case SelectionKind::Frame:
     case SelectionKind::Comment:
@@ -172,30 +192,32 @@ void SheetGestures::PressRight(const SheetPointer& pointer, bool alt) {
   const Selection& selected = workspace_.Selected;
   switch (selected.Kind) {
     case SelectionKind::Line:
-      Q_EMIT view_.PopupRequested(PopupMenu::Line, pointer.Global);
+      ShowMenu(PopupMenu::Line, pointer.Global);
+      break;
+    case SelectionKind::Cell:
+      ShowCell(selected.Index, selected.Cell);
+      ShowMenu(PopupMenu::Text, pointer.Global);
       break;
     case SelectionKind::Box:
-      if (const int cell = HitTestCells(workspace_.Current(), selected.Index, pointer.X, pointer.Y)) {
-        ShowCell(selected.Index, cell);
-        Q_EMIT view_.PopupRequested(PopupMenu::Text, pointer.Global);
-      } else {
-        Q_EMIT view_.PopupRequested(PopupMenu::Box, pointer.Global);
-      }
+      ShowMenu(PopupMenu::Box, pointer.Global);
       break;
     case SelectionKind::Comment:
-      workspace_.SetCopySource(SelectionKind::Comment, selected.Index);
-      Q_EMIT view_.PopupRequested(PopupMenu::Comment, pointer.Global);
+      // A comment copied earlier gives way to the one pressed, so that the next paste duplicates this one;
+      // a box copied last, or nothing copied, leaves the paste to the clipboard's text.
+      if (selected.CopyKind == SelectionKind::Comment)
+        workspace_.SetCopySource(SelectionKind::Comment, selected.Index);
+      ShowMenu(PopupMenu::Comment, pointer.Global);
       break;
     case SelectionKind::Picture:
       if (alt)
         Q_EMIT view_.PictureScaleRequested(selected.Index, kEnlarge);
       else
-        Q_EMIT view_.PopupRequested(PopupMenu::Picture, pointer.Global);
+        ShowMenu(PopupMenu::Picture, pointer.Global);
       break;
     case SelectionKind::Frame:
       break;
     default:
-      Q_EMIT view_.PopupRequested(PopupMenu::Paper, pointer.Global);
+      ShowMenu(PopupMenu::Paper, pointer.Global);
       break;
   }
 }
@@ -206,9 +228,10 @@ void SheetGestures::Move(const SheetPointer& pointer) {
 
 void SheetGestures::Release(const SheetPointer& pointer) {
   if (!gesture_) {
-    // A release that ends no gesture hides the marks of a cell or a click on the frame or empty paper; the
-    // group rectangle stays.
-    if (workspace_.Selected.Kind == SelectionKind::Cell) view_.HideSelectionMarks();
+    // A release that ends no gesture (a click on a cell, an ALT click on a picture, a right click on the
+    // frame, a middle click) hides the marks; those of a press that opened a menu stay for its commands,
+    // and a handle takes its own clicks. The group rectangle stays.
+    if (!marksStay_) view_.HideSelectionMarks();
     return;
   }
   std::unique_ptr<Gesture> gesture = std::move(gesture_);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 
 #include <memory>
 
@@ -19,6 +20,7 @@ class Gesture;
 class SheetView;
 class Workspace;
 class AltReleaseEater;
+enum class PopupMenu;
 
 class SheetGestures : public QObject, public SheetInput {
  public:
@@ -35,10 +37,12 @@ class SheetGestures : public QObject, public SheetInput {
 
  private:
   bool PressGroup(const SheetPointer& pointer);
-  void SelectAt(float x, float y);
+  // Selects what lies under the pointer: a cell of a box when the press will edit it, else the object.
+  void SelectAt(const SheetPointer& pointer, bool alt);
   void PressLeft(const SheetPointer& pointer, bool alt);
   void PressRight(const SheetPointer& pointer, bool alt);
   void ShowCell(int box, int cell);
+  void ShowMenu(PopupMenu menu, QPoint at);
   // Keeps the lone release of ALT after an ALT click from opening the menu bar.
   void EatAltRelease();
 
@@ -46,6 +50,9 @@ class SheetGestures : public QObject, public SheetInput {
   SheetView& view_;
   std::unique_ptr<Gesture> gesture_;
   AltReleaseEater* altEater_;
+  // The last press opened a popup menu, whose commands work on the marks that the press showed, or fell on
+  // a handle: its release leaves the marks.
+  bool marksStay_ = false;
 };
 
 }  // namespace tovami

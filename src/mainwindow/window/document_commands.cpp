@@ -86,9 +86,11 @@ bool OpenDocumentFromPath(Workspace& workspace, Prompts& prompts, QWidget* paren
   return true;
 }
 
-bool OpenDocumentFromDialog(Workspace& workspace, Prompts& prompts, QWidget* parent) {
+bool OpenDocumentFromDialog(Workspace& workspace, Prompts& prompts, QWidget* parent,
+                            const std::function<void()>& questionPassed) {
   workspace.ForgetSelection();
   if (!ConfirmSave(workspace, prompts, parent)) return false;
+  if (questionPassed) questionPassed();
   const auto chosen = prompts.OpenFileName(parent, workspace.Path(RememberedPath::Document), kDocumentFilter);
   if (!chosen || chosen->isEmpty()) return false;
   return OpenDocumentFromPath(workspace, prompts, parent, *chosen);

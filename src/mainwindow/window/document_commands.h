@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -44,6 +45,8 @@ bool ConfirmSave(Workspace& workspace, Prompts& prompts, QWidget* parent);
 bool OpenDocumentFromPath(Workspace& workspace, Prompts& prompts, QWidget* parent, const QString& path);
 
 // The save question, then the open dialog preset with the remembered path, then the open.
-bool OpenDocumentFromDialog(Workspace& workspace, Prompts& prompts, QWidget* parent);
+// `questionPassed` runs once the question let the open go on, before the dialog shows.
+bool OpenDocumentFromDialog(Workspace& workspace, Prompts& prompts, QWidget* parent,
+                            const std::function<void()>& questionPassed = {});
 
 }  // namespace tovami

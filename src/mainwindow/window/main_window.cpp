@@ -12,7 +12,9 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/model/workspace.h"
 #include "mainwindow/window/help_windows.h"
@@ -51,6 +53,8 @@ const std::array<std::vector<ToolLayout>, 3> kToolGroups{{
 // button's own rule aside.
 constexpr std::array kEditTools{"CmdDBOpen", "Cmd仕切り", "CmdBoxType", "Cmd名前一覧", "Font最適化",
                                 "CmdCenter", "CmdLeft",   "Cmd上書き",  "印刷",        "Wordへ出力"};
+
+constexpr std::array<std::string_view, 2> kCommandsThatStore{"ファイルを開く", "Cmd上書き"};
 
 // A popup's item; a separator has the caption "------------".
 struct ItemLayout {
@@ -171,7 +175,8 @@ void MainWindow::EnableEditTools() {
 
 bool MainWindow::OpenFromDialog() {
   Q_EMIT StorePendingEdits();
-  if (!OpenDocumentFromDialog(workspace_, prompts_, this)) return false;
+  if (!OpenDocumentFromDialog(workspace_, prompts_, this, [this] { Q_EMIT NameListCloseRequested(); }))
+    return false;
   Opened();
   return true;
 }
@@ -222,6 +227,11 @@ void MainWindow::BuildToolbar() {
       action->setObjectName(layout.Name);
       action->setToolTip(layout.Tooltip);
       action->setEnabled(layout.EnabledAtStart);
+      // A button takes no focus from the cell editor, yet its command must see what was typed there, as
+      // after a click elsewhere: the text is stored before the button's own command runs. The open and the
+      // save store it themselves.
+      if (std::ranges::find(kCommandsThatStore, std::string_view(layout.Name)) == kCommandsThatStore.end())
+        connect(action, &QAction::triggered, this, &MainWindow::StorePendingEdits);
       toolbar->addAction(action);
       toolbar->widgetForAction(action)->setObjectName(layout.Name);
     }
@@ -236,8 +246,6 @@ void MainWindow::BuildToolbar() {
   connect(Action("ファイルを開く"), &QAction::triggered, this, [this] { OpenFromDialog(); });
   connect(Action("Cmd上書き"), &QAction::triggered, this, [this] { Save(SaveMode::Overwrite); });
   connect(Action("CmdUndo"), &QAction::triggered, this, [this] { workspace_.Undo(); });
-  // Printing draws the document as it is, typed text included; the print command connects after this.
-  connect(Action("印刷"), &QAction::triggered, this, &MainWindow::StorePendingEdits);
 }
 
 QAction* MainWindow::AddItem(QMenu* menu, const QString& caption, const QString& objectName) {

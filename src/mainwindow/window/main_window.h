@@ -57,6 +57,9 @@ class MainWindow : public QMainWindow {
   // Emitted at once before a save, a print, an export, an open and the close: an editor still holding typed
   // text stores it into the document now.
   void StorePendingEdits();
+  // The open from the dialog got past the save question: the name list closes, whether the user then picks
+  // a file or not, and keeps its rows.
+  void NameListCloseRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -61,5 +61,11 @@ TEST_F(OptimiseFontSizesTest, EveryPlaceTakesItsSmallestFittedSize) {
   EXPECT_EQ(Current(), before);
 }
 
+TEST_F(OptimiseFontSizesTest, GivesTheNameListTwoColumnsWhenNoPatternIsRegistered) {
+  workspace.ChangeWithoutUndo([](Document& document) { document.Header.PatternCount = 0; });
+  OptimiseFontSizes(workspace);
+  EXPECT_EQ(workspace.NameListColumns, 2);  // the name list counts at least one item column
+}
+
 }  // namespace
 }  // namespace tovami

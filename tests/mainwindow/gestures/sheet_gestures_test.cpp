@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 #include "engine/model/workspace.h"
 #include "engine/sheet/sheet_fixture.h"
 #include "ui/sheet_view.h"
@@ -99,7 +101,10 @@ TEST_F(SheetGesturesTest, TakesAGroupWithTheBandAndMovesIt) {
   EXPECT_EQ(workspace.Group[0].Index, 1);
 
   const int drawn = view.DrawingsMade();
+  QSignalSpy selections(&workspace, &Workspace::SelectionChanged);
   QTest::mousePress(Paper(), Qt::LeftButton, {}, {150, 130});
+  EXPECT_EQ(workspace.Selected.Kind, SelectionKind::Group);
+  EXPECT_EQ(selections.count(), 0) << "the tool windows are not told of the group's press";
   QTest::mouseMove(Paper(), {160, 140});
   EXPECT_FLOAT_EQ(view.Marks().Members[0].Left, 1650);
   EXPECT_EQ(view.DrawingsMade(), drawn);
@@ -136,7 +141,9 @@ TEST_F(SheetGesturesTest, ResizesABoxByItsCornerHandle) {
 }
 
 TEST_F(SheetGesturesTest, SwapsBoxContentsWithAnAltDragOntoAnotherBox) {
+  QSignalSpy selections(&workspace, &Workspace::SelectionChanged);
   Drag({100, 145}, {400, 130}, Qt::AltModifier);
+  EXPECT_EQ(selections.count(), 1) << "only the press tells the tool windows; the boxes passed over do not";
   EXPECT_EQ(workspace.UndoTooltip(), "入替えのやり直し");
   EXPECT_EQ(Box(1).Cell(1).Text, "二");
   EXPECT_EQ(Box(2).Cell(1).Text, "一");
@@ -221,6 +228,66 @@ TEST_F(SheetGesturesTest, AsksToScaleAPictureOnAnAltClickAndMovesItOtherwise) {
   EXPECT_FLOAT_EQ(workspace.Current().Pictures(1).Left, 6150);
 }
 
+TEST_F(SheetGesturesTest, HidesTheMarksAtAReleaseThatEndsNoGestureUnlessItsPressOpenedAMenu) {
+  QTest::mousePress(Paper(), Qt::LeftButton, Qt::AltModifier, {450, 450});
+  EXPECT_TRUE(view.Marks().BoxHandles);
+  QTest::mouseRelease(Paper(), Qt::LeftButton, Qt::AltModifier, {450, 450});
+  EXPECT_FALSE(view.Marks().Shown);
+  EXPECT_FALSE(view.Marks().BoxHandles);
+
+  QTest::mousePress(Paper(), Qt::RightButton, {}, {57, 400});  // the frame: no menu
+  EXPECT_TRUE(view.Marks().BoxHandles);
+  QTest::mouseRelease(Paper(), Qt::RightButton, {}, {57, 400});
+  EXPECT_FALSE(view.Marks().BoxHandles);
+
+  QTest::mouseClick(Paper(), Qt::RightButton, {}, {100, 145});  // Box編集 works on the outlined box
+  EXPECT_TRUE(view.Marks().Shown);
+  EXPECT_TRUE(view.Marks().BoxHandles);
+  QTest::mouseClick(Paper(), Qt::RightButton, {}, {200, 160});  // a handle: not for the right button
+  EXPECT_TRUE(view.Marks().BoxHandles);
+}
+
+TEST_F(SheetGesturesTest, MakesARightPressedCommentTheCopySourceOnlyAfterACommentWasCopied) {
+  Document document = workspace.Current();
+  AddComment(document, 1500, 9000, 1500, 300);  // pixels (100, 600) to (200, 620)
+  AddComment(document, 4500, 9000, 1500, 300);  // pixels (300, 600) to (400, 620)
+  workspace.Open(document, {});
+  const Selection& selected = workspace.Selected;
+
+  // With nothing copied, or a box copied last, a paste takes the clipboard's text.
+  QTest::mouseClick(Paper(), Qt::RightButton, {}, {150, 610});
+  EXPECT_EQ(selected.CopyKind, SelectionKind::None);
+  workspace.SetCopySource(SelectionKind::Box, 2);
+  QTest::mouseClick(Paper(), Qt::RightButton, {}, {150, 610});
+  EXPECT_EQ(selected.CopyKind, SelectionKind::Box);
+  EXPECT_EQ(selected.CopyIndex, 2);
+
+  // After a comment copy, the comment pressed last is the one a paste duplicates.
+  workspace.SetCopySource(SelectionKind::Comment, 1);
+  QTest::mouseClick(Paper(), Qt::RightButton, {}, {350, 610});
+  EXPECT_EQ(selected.CopyKind, SelectionKind::Comment);
+  EXPECT_EQ(selected.CopyIndex, 2);
+}
+
+TEST_F(SheetGesturesTest, ReportsOneSelectionPerPressSoThatTheToolWindowsSeeOnlyWhatWasHit) {
+  std::vector<SelectionKind> reported;
+  QObject::connect(&workspace, &Workspace::SelectionChanged,
+                   [&] { reported.push_back(workspace.Selected.Kind); });
+  struct Press {
+    QPoint At;
+    SelectionKind Kind;
+  };
+  const std::array presses{Press{{100, 145}, SelectionKind::Box},
+                           Press{{150, 115}, SelectionKind::Cell},  // a box window keeps what it shows
+                           Press{{150, 350}, SelectionKind::Line}, Press{{450, 450}, SelectionKind::Picture},
+                           Press{{600, 600}, SelectionKind::None}};
+  for (const auto& press : presses) {
+    reported.clear();
+    QTest::mouseClick(Paper(), Qt::RightButton, {}, press.At);
+    EXPECT_EQ(reported, std::vector{press.Kind}) << press.At.x() << ", " << press.At.y();
+  }
+}
+
 TEST_F(SheetGesturesTest, ScrollsNearTheViewportsEdgeAndStartsAtTheCornerAfterAZoom) {
   workspace.SetZoom(2);
   QCoreApplication::processEvents();  // the scroll area lays itself out
@@ -232,6 +299,9 @@ TEST_F(SheetGesturesTest, ScrollsNearTheViewportsEdgeAndStartsAtTheCornerAfterAZ
   EXPECT_EQ(down->value(), 40);  // 20 twips of the screen per move at 200 %
   QTest::mouseMove(Paper(), Paper()->mapFrom(port, QPoint(200, 300)));
   EXPECT_EQ(down->value(), 40);
+  workspace.SetZoom(2);  // the zoom already shown, chosen again
+  EXPECT_EQ(down->value(), 0);
+  down->setValue(40);
   workspace.SetZoom(1);
   EXPECT_EQ(down->value(), 0);
 }

@@ -186,12 +186,28 @@ TEST_F(MainWindowTest, AnOpenEnablesTheToolsAndTheUndoButtonFollowsTheRing) {
   EXPECT_EQ(undo->toolTip(), "箱移動のやり直し");
 
   QSignalSpy stored(&window, &MainWindow::StorePendingEdits);
+  QSignalSpy nameListClosed(&window, &MainWindow::NameListCloseRequested);
+  prompts.Replies = {Answer::Cancel};  // the save question closed: nothing happens
+  window.Action("ファイルを開く")->trigger();
+  EXPECT_EQ(nameListClosed.count(), 0);
   prompts.Replies = {Answer::No, std::optional<QString>(SamplePath("documents/class-25.kvz"))};
   window.Action("ファイルを開く")->trigger();
-  EXPECT_EQ(stored.count(), 1);
+  EXPECT_EQ(stored.count(), 2);
+  EXPECT_EQ(nameListClosed.count(), 1);
   EXPECT_FALSE(undo->isEnabled()) << "the document before the open is not brought back";
   EXPECT_TRUE(window.Action("Cmd上書き")->isEnabled());
   EXPECT_EQ(window.Hint(), "箱の中身の移動は「ALT」ｷｰを押しながらﾄﾞﾗｯｸﾞｱﾝﾄﾞﾄﾞﾛｯﾌﾟ");
+
+  // Every other button stores the typed text before its command runs: the undo then takes it back.
+  const float left = workspace.Current().Boxes(1).Left;
+  workspace.Change("箱移動", [](Document& document) { document.Boxes(1).Left += 100; });
+  QObject::connect(&window, &MainWindow::StorePendingEdits, &window, [this] {
+    workspace.Change("項目修正", [](Document& document) { document.Boxes(1).Cell(1).Text = "typed"; });
+  });
+  window.Action("CmdUndo")->trigger();
+  EXPECT_EQ(stored.count(), 3);
+  EXPECT_EQ(workspace.Current().Boxes(1).Cell(1).Text, "佐藤陽菜");
+  EXPECT_FLOAT_EQ(workspace.Current().Boxes(1).Left, left + 100);
 
   // A failed open enables nothing and keeps the hint.
   MainWindow fresh(workspace, prompts);
