@@ -69,10 +69,6 @@ class WindowWiring : public QObject {
     });
     On("箱の座標", [this] { ShowBoxPosition(); });
     On("コメント挿入", [this] { ShowComment(); });
-    On("画像上コメント挿入", [this] {
-      workspace_.Selected.Index = 0;
-      ShowComment();
-    });
     On("線座標変更", [this] { ShowLineCoordinates(); });
     On("文字置換", [this] { ShowReplace(); });
     On("Text文字挿入", [this] { ShowInsert(); });
