@@ -102,6 +102,9 @@ void Workspace::Undo() {
 }
 
 bool Workspace::GenerateNetwork() {
+  // Every box and line moves, so what was selected or grouped is let go of first; a cell being edited is
+  // stored before the boxes are laid out anew.
+  ForgetSelection();
   if (!tovami::GenerateNetwork(document_, CurrentPattern)) return false;
   SetModified(true);
   // The snapshot holds the network as generated, before its font sizes are fitted.

@@ -95,7 +95,8 @@ class Workspace : public QObject {
 
   // Generates the network from the document's settings (the caller takes the undo step of the settings
   // first), then fits the cell fonts as an undo step of its own, "最適化", and refreshes the insert
-  // templates. Returns false, changing nothing, when the settings leave no room for a box.
+  // templates. The selection and the group are let go of, since every box and line moves. Returns false,
+  // changing nothing else, when the settings leave no room for a box.
   bool GenerateNetwork();
 
   // Shows the sheet at `zoom` (1.0 = 100 %). The zoom is saved with the document but is no change of it.

@@ -145,6 +145,18 @@ TEST_F(UndoTest, AGenerationFitsTheFontsAsAStepOfItsOwn) {
   EXPECT_EQ(workspace.Templates.Box, generated.Boxes(25));
   EXPECT_NE(generated.Boxes(1).Cell(1).FontSize, CellFontTemplate().FontSize);
 
+  // Generating again moves every box, so the selection and the group let go of theirs.
+  workspace.Select(SelectionKind::Box, 25);
+  workspace.AddGroupMember({.Kind = SelectionKind::Box, .Index = 1});
+  QSignalSpy forgotten(&workspace, &Workspace::SelectionForgotten);
+  workspace.Change("詳細変更", [](Document& document) { document.Header.VerticalLayout = false; });
+  ASSERT_TRUE(workspace.GenerateNetwork());
+  EXPECT_EQ(forgotten.count(), 1);
+  EXPECT_EQ(workspace.Selected.Kind, SelectionKind::None);
+  EXPECT_TRUE(workspace.Group.empty());
+  workspace.Undo();
+  workspace.Undo();
+
   workspace.Undo();  // back to the network before its fonts were fitted
   EXPECT_EQ(workspace.Current().Boxes.Count(), 25);
   EXPECT_EQ(workspace.Current().Boxes(1).Cell(1).FontSize, CellFontTemplate().FontSize);
