@@ -128,6 +128,20 @@ TEST_F(UndoTest, ASlotThatCannotBeWrittenOrReadLeavesTheDocumentAlone) {
   QDir().rmdir(third);
 }
 
+TEST_F(UndoTest, ASnapshotThatCannotBeEncodedCostsNoLevel) {
+  QSignalSpy problems(&workspace, &Workspace::Problem);
+  for (int step = 1; step <= UndoRing::kLevels; ++step) Step(step);
+  // More comments than the format counts.
+  workspace.ChangeWithoutUndo([](Document& document) {
+    document.Comments.Vector().resize(32768, TextRecord{.Kind = "C", .InUse = true});
+  });
+  Step(6);
+  EXPECT_EQ(problems.count(), 1);
+  for (int undo = 0; undo < UndoRing::kLevels; ++undo) workspace.Undo();
+  EXPECT_EQ(People(), 25);  // the state before the first step is still there
+  EXPECT_FALSE(workspace.CanUndo());
+}
+
 TEST_F(UndoTest, AGenerationFitsTheFontsAsAStepOfItsOwn) {
   workspace.CurrentPattern = 1;
   workspace.Change("詳細変更", [](Document& document) {
