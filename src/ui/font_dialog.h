@@ -1,0 +1,30 @@
+// The font dialog of cells and comments: Qt's own, with the text's colour beside strikeout and underline, so
+// that one dialog sets everything a text record keeps of its look. Only scalable faces are offered, since the
+// sheet and the printer draw every size.
+
+#pragma once
+
+#include <QColor>
+#include <QFontDialog>
+
+class QPushButton;
+
+namespace tovami {
+
+class FontAndColourDialog : public QFontDialog {
+  Q_OBJECT
+
+ public:
+  FontAndColourDialog(const QFont& font, const QColor& colour, QWidget* parent = nullptr);
+
+  QColor Colour() const { return colour_; }
+  void SetColour(const QColor& colour);
+
+ private:
+  void ChooseColour();
+
+  QColor colour_;
+  QPushButton* colourButton_;
+};
+
+}  // namespace tovami
