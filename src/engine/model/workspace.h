@@ -73,8 +73,9 @@ class Workspace : public QObject {
   const NameList& Names() const { return names_; }
   bool Modified() const { return modified_; }
 
-  // Takes the undo snapshot `label`, lets `change` change the document, removes what it deleted and
-  // announces the change. This is the one way in which a command changes the document.
+  // Takes the undo snapshot `label`, lets `change` change the document, removes what it deleted, gives each
+  // comment the height that drawing it gives and announces the change. This is the one way in which a
+  // command changes the document.
   void Change(const QString& label, const std::function<void(Document&)>& change);
   // The same without an undo step; the document still counts as modified.
   void ChangeWithoutUndo(const std::function<void(Document&)>& change);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "engine/model/workspace.h"
+#include "engine/sheet/hit_test.h"
 #include "engine/text/text_metrics.h"
 #include "support/patterns.h"
 #include "support/printers.h"
@@ -140,6 +141,29 @@ TEST_F(UndoTest, ASnapshotThatCannotBeEncodedCostsNoLevel) {
   for (int undo = 0; undo < UndoRing::kLevels; ++undo) workspace.Undo();
   EXPECT_EQ(People(), 25);  // the state before the first step is still there
   EXPECT_FALSE(workspace.CanUndo());
+}
+
+TEST_F(UndoTest, ACommentIsAsHighAsItIsDrawnSoThatItsLastLineCanBePicked) {
+  // Lines two character heights apart, and the height of one line as an editor would measure it.
+  TextRecord comment = CellFontTemplate();
+  comment.Kind = "C";
+  comment.InUse = true;
+  comment.Left = 1000;
+  comment.Top = 1000;
+  comment.Width = 1500;
+  comment.Text = "上の行\r\n下の行";
+  comment.LineSpacing = 100;
+  const auto line = static_cast<float>(MeasureText(FontOf(comment, comment.FontSize), u"a").height());
+  comment.Height = 2 * line;
+  workspace.Change("ｺﾒﾝﾄ変更", [&](Document& document) { document.Comments.Add(comment); });
+  EXPECT_FLOAT_EQ(workspace.Current().Comments(1).Height, 4 * line);
+  EXPECT_TRUE(HitTestComment(workspace.Current(), 1, 1500, 1000 + 3.5F * line));
+
+  // So does a comment read from a file.
+  Document opened;
+  opened.Comments.Add(comment);
+  workspace.Open(opened, {});
+  EXPECT_FLOAT_EQ(workspace.Current().Comments(1).Height, 4 * line);
 }
 
 TEST_F(UndoTest, AGenerationFitsTheFontsAsAStepOfItsOwn) {
