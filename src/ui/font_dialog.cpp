@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLayout>
 #include <QPixmap>
@@ -25,7 +26,12 @@ FontAndColourDialog::FontAndColourDialog(const QFont& font, const QColor& colour
     : QFontDialog(parent), colourButton_(new QPushButton(QStringLiteral("色(&C)..."))) {
   setOption(QFontDialog::DontUseNativeDialog);
   setOption(QFontDialog::ScalableFonts);
-  setCurrentFont(font);
+  givenFamily_ = font.family();
+  QFont shown = font;
+  const QString standIn = QFont::substitute(givenFamily_);
+  if (!QFontDatabase::hasFamily(givenFamily_) && QFontDatabase::hasFamily(standIn)) shown.setFamily(standIn);
+  setCurrentFont(shown);
+  shownFamily_ = currentFont().family();
   colourButton_->setObjectName(QStringLiteral("色"));
   colourButton_->setAutoDefault(false);
   if (QGroupBox* effects = EffectsGroup(*this)) {
@@ -43,6 +49,12 @@ void FontAndColourDialog::SetColour(const QColor& colour) {
   swatch.fill(colour);
   colourButton_->setIcon(swatch);
   colourButton_->setIconSize(kSwatchSize);
+}
+
+QFont FontAndColourDialog::ChosenFont() const {
+  QFont font = selectedFont();
+  if (font.family() == shownFamily_) font.setFamily(givenFamily_);
+  return font;
 }
 
 void FontAndColourDialog::ChooseColour() {

@@ -111,7 +111,7 @@ std::optional<QColor> DialogPrompts::ChooseColour(QWidget* parent, const QColor&
 std::optional<Prompts::FontChoice> DialogPrompts::ChooseFont(QWidget* parent, const FontChoice& initial) {
   FontAndColourDialog dialog(initial.Font, initial.Colour, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return FontChoice{dialog.selectedFont(), dialog.Colour()};
+  return FontChoice{dialog.ChosenFont(), dialog.Colour()};
 }
 
 }  // namespace tovami

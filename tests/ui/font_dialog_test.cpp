@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QPushButton>
+
+#include "engine/text/text_metrics.h"
 
 namespace tovami {
 namespace {
@@ -31,6 +34,26 @@ TEST(FontAndColourDialog, OffersTheTextsColourBesideItsEffects) {
   EXPECT_EQ(dialog.Colour(), QColor(Qt::blue));
   // A text without a colour of its own starts black.
   EXPECT_EQ(FontAndColourDialog(font, QColor()).Colour(), QColor(Qt::black));
+}
+
+TEST(FontAndColourDialog, AWindowsFaceShowsAsItsStandInAndKeepsItsName) {
+  FontOf(TextRecord{}, 10);  // the sheet's faces and their stand-ins are known once anything is drawn
+  QFont windows(QString::fromUtf16(kSheetFontName));
+  windows.setPointSizeF(11);
+  ASSERT_FALSE(QFontDatabase::hasFamily(windows.family()));
+  const QString standIn = QFont::substitute(windows.family());
+  ASSERT_TRUE(QFontDatabase::hasFamily(standIn));
+
+  FontAndColourDialog kept(windows, Qt::black);
+  EXPECT_EQ(kept.currentFont().family().compare(standIn, Qt::CaseInsensitive), 0);
+  kept.accept();
+  EXPECT_EQ(kept.ChosenFont().family(), windows.family());
+  EXPECT_EQ(kept.ChosenFont().pointSizeF(), 11);
+
+  FontAndColourDialog changed(windows, Qt::black);
+  changed.setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+  changed.accept();
+  EXPECT_NE(changed.ChosenFont().family(), windows.family());
 }
 
 }  // namespace
