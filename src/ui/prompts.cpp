@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTreeView>
+
+#include "ui/font_dialog.h"
 
 namespace tovami {
 namespace {
@@ -108,11 +109,9 @@ std::optional<QColor> DialogPrompts::ChooseColour(QWidget* parent, const QColor&
 }
 
 std::optional<Prompts::FontChoice> DialogPrompts::ChooseFont(QWidget* parent, const FontChoice& initial) {
-  // Qt's font dialog has no colour; the colour stays what it was.
-  bool chosen = false;
-  const QFont font = QFontDialog::getFont(&chosen, initial.Font, parent);
-  if (!chosen) return std::nullopt;
-  return FontChoice{font, initial.Colour};
+  FontAndColourDialog dialog(initial.Font, initial.Colour, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FontChoice{dialog.ChosenFont(), dialog.Colour()};
 }
 
 }  // namespace tovami

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/box_styles.h"
 #include "engine/render/surface.h"
 
 namespace tovami {
@@ -51,24 +50,16 @@ class NetworkPreview::Sheet : public QWidget {
   }
 
  private:
-  // The boxes in the default outline, the connectors, and the drawing frame dotted in blue.
+  // The boxes as plain black outlines with one pen, whatever style new boxes would take, the connectors, and
+  // the drawing frame dotted in blue.
   static void DrawNetwork(const DocumentHeader& settings, Surface& surface) {
     const Frame frame = DrawingFrame(settings);
     const NetworkLayout layout = LayoutNetwork(settings, frame);
-    BoxRecord box;
-    box.Shape = settings.DefaultBoxShape;
-    box.BorderColour = settings.DefaultBorderColour;
-    box.FillColour = settings.DefaultFillColour;
-    box.BorderWidth = 1;
-    for (const PlacedBox& placed : layout.Boxes) {
-      box.Left = placed.Left;
-      box.Top = placed.Top;
-      box.Width = placed.Width;
-      box.Height = placed.Height;
-      DrawBoxOutline(box, surface);
-    }
     surface.SetPenWidth(1);
     surface.SetPenStyle(LineStyle::Solid);
+    for (const PlacedBox& box : layout.Boxes) {
+      surface.Box(box.Left, box.Top, double{box.Left} + box.Width, double{box.Top} + box.Height, kBlack);
+    }
     for (const Connector& line : layout.Connectors) surface.Line(line.X1, line.Y1, line.X2, line.Y2, kBlack);
     surface.SetPenStyle(LineStyle::Dot);
     surface.Box(frame.Left, frame.Top, double{frame.Left} + frame.Width, double{frame.Top} + frame.Height,

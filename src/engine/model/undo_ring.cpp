@@ -28,10 +28,12 @@ Result<std::unique_ptr<UndoRing>> UndoRing::Create(const QString& folder) {
 
 Result<> UndoRing::Take(const QString& label, const Document& document, const NameList& names) {
   const int slot = After(lastSlot_);
-  if (depth_ == kLevels) DropOldest();  // its slot is about to be overwritten
-
+  // A document that cannot be encoded leaves every level as it was; the oldest goes only when its slot is
+  // about to be overwritten.
   const auto bytes = EncodeDocument(document, DocumentFileKind::Snapshot);
   if (!bytes) return bytes.Error();
+  if (depth_ == kLevels) DropOldest();
+
   QFile file(SlotPath(slot));
   const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                        file.write(*bytes) == bytes->size() && file.flush();

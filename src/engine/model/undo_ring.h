@@ -32,7 +32,7 @@ class UndoRing {
   Q_DISABLE_COPY_MOVE(UndoRing)
 
   // Stores a new newest level; a sixth level drops the oldest. A snapshot that cannot be written costs the
-  // level whose slot it was written into, and nothing else.
+  // level whose slot it was written into, and nothing else; one that cannot be encoded costs no level.
   Result<> Take(const QString& label, const Document& document, const NameList& names);
 
   // Takes the newest level off the ring. A level that cannot be read is dropped all the same.

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/layout/network_generation.h"
+#include "engine/render/renderer.h"
 
 namespace tovami {
 namespace {
@@ -44,6 +45,7 @@ void Workspace::Change(const QString& label, const std::function<void(Document&)
   TakeUndoSnapshot(label);
   change(document_);
   CompactDocument(document_);
+  MeasureCommentHeights(document_);
   FollowRecords();
   Q_EMIT DocumentChanged();
 }
@@ -51,6 +53,7 @@ void Workspace::Change(const QString& label, const std::function<void(Document&)
 void Workspace::ChangeWithoutUndo(const std::function<void(Document&)>& change) {
   change(document_);
   CompactDocument(document_);
+  MeasureCommentHeights(document_);
   FollowRecords();
   SetModified(true);
   Q_EMIT DocumentChanged();
@@ -71,6 +74,7 @@ void Workspace::ChangeBoth(const QString& label, const std::function<void(Docume
   TakeUndoSnapshot(label);
   change(document_, names_);
   CompactDocument(document_);
+  MeasureCommentHeights(document_);
   FollowRecords();
   Q_EMIT DocumentChanged();
   Q_EMIT NamesChanged();
@@ -93,6 +97,7 @@ void Workspace::Undo() {
     restored.Pictures(number).Image = document_.Pictures(number).Image;
   document_ = std::move(restored);
   names_ = std::move(snapshot->Names);
+  MeasureCommentHeights(document_);
   FollowRecords();
   ForgetSelection();
   // What was saved is no longer what is shown.
@@ -102,6 +107,9 @@ void Workspace::Undo() {
 }
 
 bool Workspace::GenerateNetwork() {
+  // Every box and line moves, so what was selected or grouped is let go of first; a cell being edited is
+  // stored before the boxes are laid out anew.
+  ForgetSelection();
   if (!tovami::GenerateNetwork(document_, CurrentPattern)) return false;
   SetModified(true);
   // The snapshot holds the network as generated, before its font sizes are fitted.
@@ -115,6 +123,7 @@ bool Workspace::GenerateNetwork() {
 
 void Workspace::Open(Document document, const QString& path) {
   document_ = std::move(document);
+  MeasureCommentHeights(document_);
   FollowRecords();
   ForgetSelection();
   if (undo_) undo_->Clear();

@@ -73,8 +73,9 @@ class Workspace : public QObject {
   const NameList& Names() const { return names_; }
   bool Modified() const { return modified_; }
 
-  // Takes the undo snapshot `label`, lets `change` change the document, removes what it deleted and
-  // announces the change. This is the one way in which a command changes the document.
+  // Takes the undo snapshot `label`, lets `change` change the document, removes what it deleted, gives each
+  // comment the height that drawing it gives and announces the change. This is the one way in which a
+  // command changes the document.
   void Change(const QString& label, const std::function<void(Document&)>& change);
   // The same without an undo step; the document still counts as modified.
   void ChangeWithoutUndo(const std::function<void(Document&)>& change);
@@ -95,7 +96,8 @@ class Workspace : public QObject {
 
   // Generates the network from the document's settings (the caller takes the undo step of the settings
   // first), then fits the cell fonts as an undo step of its own, "最適化", and refreshes the insert
-  // templates. Returns false, changing nothing, when the settings leave no room for a box.
+  // templates. The selection and the group are let go of, since every box and line moves. Returns false,
+  // changing nothing else, when the settings leave no room for a box.
   bool GenerateNetwork();
 
   // Shows the sheet at `zoom` (1.0 = 100 %). The zoom is saved with the document but is no change of it.

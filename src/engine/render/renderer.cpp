@@ -6,6 +6,7 @@
 
 #include "engine/render/box_styles.h"
 #include "engine/render/surface.h"
+#include "engine/text/text_metrics.h"
 
 namespace tovami {
 namespace {
@@ -24,6 +25,14 @@ void PrintCommentLine(const TextRecord& comment, const QString& line, float top,
   const double left =
       comment.Centred ? Centred(comment.Left, comment.Width, surface.TextWidth(line)) : comment.Left;
   surface.Print(left, top, line);
+}
+
+// The comment's lines times the pitch, the height of "a" plus LineSpacing percent, added up in 32-bit floats.
+float CommentHeight(const TextRecord& comment, double characterHeight) {
+  const auto pitch = static_cast<float>(characterHeight * (1 + comment.LineSpacing / 100.0));
+  float height = 0;
+  for (int line = CountTextLines(comment); line > 0; --line) height += pitch;
+  return height;
 }
 
 void DrawCells(const Document& document, const BoxRecord& box, Surface& surface) {
@@ -84,11 +93,9 @@ void DrawComment(TextRecord& comment, Surface& surface) {
   surface.SetForeColour(comment.TextColour);
   surface.SetFont(comment);
 
-  const int lines = CountTextLines(comment);
   const auto characterHeight = static_cast<float>(surface.TextHeight(u"a"));
   const auto pitch = static_cast<float>(characterHeight * (1 + comment.LineSpacing / 100.0));
-  comment.Height = 0;
-  for (int line = 0; line < lines; ++line) comment.Height += pitch;
+  comment.Height = CommentHeight(comment, characterHeight);
 
   const QString& text = comment.Text;
   float top = comment.Top;
@@ -105,6 +112,16 @@ void DrawComment(TextRecord& comment, Surface& surface) {
     }
   }
   if (!buffer.isEmpty()) PrintCommentLine(comment, buffer, top, surface);
+}
+
+void MeasureCommentHeights(Document& document) {
+  for (TextRecord& comment : document.Comments) {
+    if (!comment.InUse) continue;
+    // As a surface measures: the record's face and styles at its drawn size.
+    const auto characterHeight =
+        static_cast<float>(MeasureText(FontOf(comment, DrawnPointSize(comment)), u"a").height());
+    comment.Height = CommentHeight(comment, characterHeight);
+  }
 }
 
 QImage RenderSheet(Document& document, float zoom, qreal devicePixelRatio) {

@@ -38,6 +38,10 @@ void DrawComment(TextRecord& comment, Surface& surface);
 // The lines of a comment's text: one more than its LFs before the last character, none for an empty text.
 int CountTextLines(const TextRecord& comment);
 
+// Gives every comment the Height that drawing it gives, on any surface: hit tests and outlines take a
+// comment's extent from the document, not from a drawing.
+void MeasureCommentHeights(Document& document);
+
 // The sheet as the screen shows it at `zoom` on white paper, in an image of that device pixel ratio.
 QImage RenderSheet(Document& document, float zoom, qreal devicePixelRatio);
 

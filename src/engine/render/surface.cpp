@@ -35,9 +35,6 @@ const QList<qreal>& DashPattern(Qt::PenStyle style) {
 constexpr int kPrinterPenFactor = 4;
 constexpr int kWidestRecordPen = 1000;
 
-// The largest font size drawn, far beyond any cell; a damaged document may hold any number.
-constexpr double kLargestPointSize = 1000;
-
 // A damaged document may hold numbers that place nothing anywhere; such a drawing is skipped.
 template <typename... Values>
 bool Finite(Values... values) {
@@ -291,8 +288,7 @@ void Surface::SetFont(const TextRecord& record) {
                         record.Italic,   record.Underline, record.Strikethrough};
   if (fontState_ == state) return;
   fontState_ = state;
-  const double points =
-      std::isfinite(record.FontSize) ? qBound(1.0, double{record.FontSize}, kLargestPointSize) : 1;
+  const double points = DrawnPointSize(record);
   measuringFont_ = FontOf(record, points);
   // Text is drawn at the size that it takes on the device, without the transform from twips: glyphs
   // rasterised large and scaled down lose their synthesised bold, and their underline thins away. A point is

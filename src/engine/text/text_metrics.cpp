@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <cmath>
 
 namespace tovami {
 namespace {
@@ -69,6 +70,11 @@ QFont FontOf(const TextRecord& record, double pointSize) {
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);
   return font;
+}
+
+double DrawnPointSize(const TextRecord& record) {
+  constexpr double kLargestPointSize = 1000;
+  return std::isfinite(record.FontSize) ? qBound(1.0, double{record.FontSize}, kLargestPointSize) : 1;
 }
 
 QStringList TextLines(QStringView text) {

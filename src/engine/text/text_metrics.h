@@ -24,6 +24,10 @@ const TextRecord& CellFontTemplate();
 // them, unless the real ones are installed.
 QFont FontOf(const TextRecord& record, double pointSize);
 
+// The size in points at which a record's text is drawn and measured: its FontSize, within 1 to 1,000 points,
+// so that a damaged document still draws.
+double DrawnPointSize(const TextRecord& record);
+
 // The block that `text` takes in `font`, in twips: its widest line by all its lines. Lines end with CR LF,
 // LF or CR.
 QSizeF MeasureText(const QFont& font, QStringView text);

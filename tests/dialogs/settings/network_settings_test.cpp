@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -134,6 +137,28 @@ TEST(NetworkSettings, ThePreviewFitsThePaperIntoItsViewport) {
   EXPECT_NEAR(NetworkPreview::FitScale(11907, 16839.9), 4095 / 16839.9, 1e-9);  // bound by the height
   EXPECT_NEAR(NetworkPreview::FitScale(16839.9, 11907), 4335 / 16839.9, 1e-9);  // bound by the width
   EXPECT_EQ(NetworkPreview::FitScale(0, 11907), 0);
+}
+
+TEST(NetworkSettings, ThePreviewOutlinesTheBoxesWhateverStyleNewBoxesTake) {
+  DocumentHeader settings;
+  settings.DefaultBoxShape = BoxShape::Shadow;
+  settings.DefaultBorderColour = 0x00FF00;  // green, red in the lowest byte
+  settings.DefaultFillColour = 0x0000FF;    // red
+  NetworkPreview preview;
+  preview.Show(settings);
+  const QImage drawn =
+      preview.findChild<QWidget*>("用紙")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int black = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QRgb pixel = drawn.pixel(x, y);
+      ASSERT_FALSE(qRed(pixel) > 128 && qBlue(pixel) < 128) << "a fill at " << x << ", " << y;
+      ASSERT_FALSE(qGreen(pixel) > 128 && qRed(pixel) < 128 && qBlue(pixel) < 128)
+          << "a border at " << x << ", " << y;
+      if (qGray(pixel) < 64) ++black;
+    }
+  }
+  EXPECT_GT(black, 0);
 }
 
 }  // namespace

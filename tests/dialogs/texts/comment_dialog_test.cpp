@@ -85,7 +85,9 @@ TEST_F(CommentEditor, InsertsTheFirstCommentAtThePressedPoint) {
   EXPECT_FALSE(comment.Centred);
   const QSizeF extent = MeasureText(FontOf(comment, comment.FontSize), comment.Text);
   EXPECT_FLOAT_EQ(comment.Width, static_cast<float>(extent.width()));
-  EXPECT_FLOAT_EQ(comment.Height, static_cast<float>(extent.height()));
+  // As high as it is drawn: two lines, each the height of "a" and 150 % more.
+  const double line = MeasureText(FontOf(comment, comment.FontSize), u"a").height();
+  EXPECT_FLOAT_EQ(comment.Height, static_cast<float>(2 * 2.5 * line));
   EXPECT_EQ(workspace.UndoTooltip(), "ｺﾒﾝﾄ変更のやり直し");
   EXPECT_TRUE(workspace.Modified());
   EXPECT_EQ(written.size(), 1);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "engine/model/workspace.h"
+#include "engine/sheet/hit_test.h"
 #include "engine/text/text_metrics.h"
 #include "support/patterns.h"
 #include "support/printers.h"
@@ -128,6 +129,43 @@ TEST_F(UndoTest, ASlotThatCannotBeWrittenOrReadLeavesTheDocumentAlone) {
   QDir().rmdir(third);
 }
 
+TEST_F(UndoTest, ASnapshotThatCannotBeEncodedCostsNoLevel) {
+  QSignalSpy problems(&workspace, &Workspace::Problem);
+  for (int step = 1; step <= UndoRing::kLevels; ++step) Step(step);
+  // More comments than the format counts.
+  workspace.ChangeWithoutUndo([](Document& document) {
+    document.Comments.Vector().resize(32768, TextRecord{.Kind = "C", .InUse = true});
+  });
+  Step(6);
+  EXPECT_EQ(problems.count(), 1);
+  for (int undo = 0; undo < UndoRing::kLevels; ++undo) workspace.Undo();
+  EXPECT_EQ(People(), 25);  // the state before the first step is still there
+  EXPECT_FALSE(workspace.CanUndo());
+}
+
+TEST_F(UndoTest, ACommentIsAsHighAsItIsDrawnSoThatItsLastLineCanBePicked) {
+  // Lines two character heights apart, and the height of one line as an editor would measure it.
+  TextRecord comment = CellFontTemplate();
+  comment.Kind = "C";
+  comment.InUse = true;
+  comment.Left = 1000;
+  comment.Top = 1000;
+  comment.Width = 1500;
+  comment.Text = "上の行\r\n下の行";
+  comment.LineSpacing = 100;
+  const auto line = static_cast<float>(MeasureText(FontOf(comment, comment.FontSize), u"a").height());
+  comment.Height = 2 * line;
+  workspace.Change("ｺﾒﾝﾄ変更", [&](Document& document) { document.Comments.Add(comment); });
+  EXPECT_FLOAT_EQ(workspace.Current().Comments(1).Height, 4 * line);
+  EXPECT_TRUE(HitTestComment(workspace.Current(), 1, 1500, 1000 + 3.5F * line));
+
+  // So does a comment read from a file.
+  Document opened;
+  opened.Comments.Add(comment);
+  workspace.Open(opened, {});
+  EXPECT_FLOAT_EQ(workspace.Current().Comments(1).Height, 4 * line);
+}
+
 TEST_F(UndoTest, AGenerationFitsTheFontsAsAStepOfItsOwn) {
   workspace.CurrentPattern = 1;
   workspace.Change("詳細変更", [](Document& document) {
@@ -144,6 +182,18 @@ TEST_F(UndoTest, AGenerationFitsTheFontsAsAStepOfItsOwn) {
   EXPECT_EQ(workspace.UndoTooltip(), "最適化のやり直し");
   EXPECT_EQ(workspace.Templates.Box, generated.Boxes(25));
   EXPECT_NE(generated.Boxes(1).Cell(1).FontSize, CellFontTemplate().FontSize);
+
+  // Generating again moves every box, so the selection and the group let go of theirs.
+  workspace.Select(SelectionKind::Box, 25);
+  workspace.AddGroupMember({.Kind = SelectionKind::Box, .Index = 1});
+  QSignalSpy forgotten(&workspace, &Workspace::SelectionForgotten);
+  workspace.Change("詳細変更", [](Document& document) { document.Header.VerticalLayout = false; });
+  ASSERT_TRUE(workspace.GenerateNetwork());
+  EXPECT_EQ(forgotten.count(), 1);
+  EXPECT_EQ(workspace.Selected.Kind, SelectionKind::None);
+  EXPECT_TRUE(workspace.Group.empty());
+  workspace.Undo();
+  workspace.Undo();
 
   workspace.Undo();  // back to the network before its fonts were fitted
   EXPECT_EQ(workspace.Current().Boxes.Count(), 25);

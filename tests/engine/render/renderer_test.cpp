@@ -135,7 +135,12 @@ TEST(Renderer, CommentHeightIsItsLinesTimesThePitch) {
     document.Comments.Add(Comment("上\n下", 150, spacing));
     document.Comments.Add(Comment("", 150, spacing));
     document.Comments(2).Height = 999;
+    Document measured = document;
+    MeasureCommentHeights(measured);
     const QImage image = Sheet(document);
+    // Measuring gives the heights that drawing gives.
+    EXPECT_EQ(measured.Comments(1).Height, document.Comments(1).Height);
+    EXPECT_EQ(measured.Comments(2).Height, 0);
     const float height = CharacterHeight(document.Comments(1));
     const auto pitch = static_cast<float>(height * (1 + spacing / 100.0));
     EXPECT_FLOAT_EQ(document.Comments(1).Height, pitch + pitch);
