@@ -249,8 +249,13 @@ TEST_F(SheetGesturesTest, HidesTheMarksAtAReleaseThatEndsNoGestureUnlessItsPress
 
 TEST_F(SheetGesturesTest, MakesARightPressedCommentTheCopySourceOnlyAfterACommentWasCopied) {
   Document document = workspace.Current();
-  AddComment(document, 1500, 9000, 1500, 300);  // pixels (100, 600) to (200, 620)
-  AddComment(document, 4500, 9000, 1500, 300);  // pixels (300, 600) to (400, 620)
+  // A comment is as high as its lines are drawn: one line of 10 points reaches below pixel row 610.
+  for (const float left : {1500.0F, 4500.0F}) {  // from pixels (100, 600) and (300, 600)
+    TextRecord& comment = document.Comments(AddComment(document, left, 9000, 1500, 300));
+    comment.Text = "連絡";
+    comment.FontSize = 10;
+    comment.LineSpacing = 100;
+  }
   workspace.Open(document, {});
   const Selection& selected = workspace.Selected;
 
