@@ -38,6 +38,9 @@ void DrawComment(TextRecord& comment, Surface& surface);
 // The lines of a comment's text: one more than its LFs before the last character, none for an empty text.
 int CountTextLines(const TextRecord& comment);
 
+// The size in device pixels of the image that RenderSheet makes for a paper of `header`.
+QSize SheetPixelSize(const DocumentHeader& header, float zoom, qreal devicePixelRatio);
+
 // The sheet as the screen shows it at `zoom` on white paper, in an image of that device pixel ratio.
 QImage RenderSheet(Document& document, float zoom, qreal devicePixelRatio);
 
