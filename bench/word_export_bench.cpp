@@ -17,6 +17,11 @@ void WordExportOfTheLargestNetwork(benchmark::State& state) {
     state.SkipWithError("school-150.kvz cannot be read");
     return;
   }
+  // A failing export would be timed as a fast one.
+  if (const auto built = WordDocument(*document); !built) {
+    state.SkipWithError(built.Error().Reason.toStdString().c_str());
+    return;
+  }
   for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(WordDocument(*document));
 }
 BENCHMARK(WordExportOfTheLargestNetwork)->Unit(benchmark::kMillisecond);

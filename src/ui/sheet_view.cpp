@@ -64,14 +64,21 @@ class SheetView::Sheet : public QWidget {
     setAcceptDrops(true);
   }
 
-  void Show(QImage drawing) {
-    drawing_ = std::move(drawing);
-    setFixedSize((QSizeF(drawing_.size()) / drawing_.devicePixelRatio()).toSize());
+  // The drawing is out of date: it is made again, in `pixels` of `ratio`, when the sheet is next painted.
+  void Invalidate(QSize pixels, qreal ratio) {
+    stale_ = true;
+    ratio_ = ratio;
+    setFixedSize((QSizeF(pixels) / ratio).toSize());
     update();
   }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
+    if (stale_) {
+      Document document = view_.workspace_.Current();
+      drawing_ = RenderSheet(document, document.Header.Zoom, ratio_);
+      stale_ = false;
+    }
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), drawing_,
@@ -160,6 +167,8 @@ class SheetView::Sheet : public QWidget {
 
   SheetView& view_;
   QImage drawing_;
+  bool stale_ = true;
+  qreal ratio_ = 1;
 };
 
 SheetView::SheetView(Workspace& workspace, QWidget* parent)
@@ -262,15 +271,16 @@ void SheetView::RedrawNow() {
 }
 
 void SheetView::Redraw() {
-  Document document = workspace_.Current();
+  const DocumentHeader& header = workspace_.Current().Header;
   // A new zoom brings the sheet back to the viewport's top-left corner.
-  if (document.Header.Zoom != shownZoom_) {
-    shownZoom_ = document.Header.Zoom;
+  if (header.Zoom != shownZoom_) {
+    shownZoom_ = header.Zoom;
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
   }
   ++drawings_;
-  sheet_->Show(RenderSheet(document, document.Header.Zoom, devicePixelRatioF()));
+  const qreal ratio = devicePixelRatioF();
+  sheet_->Invalidate(SheetPixelSize(header, header.Zoom, ratio), ratio);
 }
 
 void SheetView::HandleMouse(QMouseEvent* event) {

@@ -1,7 +1,8 @@
 // The paper sheet 用紙 in its scrollable grey viewport 画面, with the marks that show a selection over it.
 //
 // The sheet keeps the drawing of the last change as a picture and draws it again only when the document
-// changes. The marks (the selection outline, the edit line, the handles, the group rectangle and its
+// changes, at its next paint: a run of changes, or a document replaced before the window first shows, costs
+// one drawing. The marks (the selection outline, the edit line, the handles, the group rectangle and its
 // members' outlines, the dotted drawing frame and the printer's page) are painted over that picture, so a
 // drag repaints marks only. Positions on the sheet are twips of the paper, whatever the zoom. Presses, moves
 // and releases go in paper twips to the SheetInput set with SetInput; the view itself knows no command.
@@ -73,7 +74,7 @@ class SheetView : public QScrollArea {
   // The shown handle that holds `twips`, line ends before resize handles.
   std::optional<HandleHit> HandleAt(QPointF twips) const;
 
-  // How often the document has been drawn, to show that a drag repaints marks only.
+  // How often the document has been given a new drawing, to show that a drag repaints marks only.
   int DrawingsMade() const { return drawings_; }
 
  Q_SIGNALS:

@@ -299,7 +299,7 @@ void CommentDialog::SaveFile() {
                    Prompts::Answer::No) != Prompts::Answer::Yes)
     return;
   if (const auto saved = SaveCommentFile(target, *editor_->document()); !saved)
-    prompts_.Tell(this, saved.Error().Reason);
+    prompts_.Tell(this, target.Path + "\n" + saved.Error().Reason);
 }
 
 void CommentDialog::Confirm() {

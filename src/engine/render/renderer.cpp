@@ -124,14 +124,18 @@ void MeasureCommentHeights(Document& document) {
   }
 }
 
-QImage RenderSheet(Document& document, float zoom, qreal devicePixelRatio) {
+QSize SheetPixelSize(const DocumentHeader& header, float zoom, qreal devicePixelRatio) {
   const double pixelsPerTwip = zoom * devicePixelRatio / kTwipsPerScreenPixel;
   // A damaged document may give the paper any size; the picture stays one that can be made.
   const auto pixels = [&](float twips) {
     const double size = std::ceil(twips * pixelsPerTwip);
     return std::isfinite(size) ? static_cast<int>(qBound(1.0, size, kLargestSheetSide)) : 1;
   };
-  QImage image(pixels(document.Header.PaperWidth), pixels(document.Header.PaperHeight), QImage::Format_RGB32);
+  return {pixels(header.PaperWidth), pixels(header.PaperHeight)};
+}
+
+QImage RenderSheet(Document& document, float zoom, qreal devicePixelRatio) {
+  QImage image(SheetPixelSize(document.Header, zoom, devicePixelRatio), QImage::Format_RGB32);
   if (image.isNull()) return image;
   image.setDevicePixelRatio(devicePixelRatio);
   QPainter painter(&image);

@@ -42,6 +42,9 @@ int CountTextLines(const TextRecord& comment);
 // comment's extent from the document, not from a drawing.
 void MeasureCommentHeights(Document& document);
 
+// The size in device pixels of the image that RenderSheet makes for a paper of `header`.
+QSize SheetPixelSize(const DocumentHeader& header, float zoom, qreal devicePixelRatio);
+
 // The sheet as the screen shows it at `zoom` on white paper, in an image of that device pixel ratio.
 QImage RenderSheet(Document& document, float zoom, qreal devicePixelRatio);
 

@@ -221,6 +221,13 @@ TEST_F(CommentEditor, SavesAndOpensCommentFiles) {
   Press(*dialog, "CmdSave");
   EXPECT_TRUE(LooksLikeRtf(FileBytes(Temporary("memo.rtf"))));
 
+  // A file that cannot be written is named with the reason.
+  const QString unwritable = Temporary("missing/memo.rtf");
+  prompts.Replies = {std::optional<QString>(unwritable)};
+  Press(*dialog, "CmdSave");
+  ASSERT_FALSE(prompts.Shown.isEmpty());
+  EXPECT_EQ(prompts.Shown.last(), unwritable + "\nファイルまたはフォルダがありません。");
+
   // What Shift-JIS lacks is kept in UTF-8.
   auto other = Open();
   Type(*other, "𠮷");
