@@ -20,6 +20,7 @@
 
 #include "dialogs/texts/comment_files.h"
 #include "engine/model/workspace.h"
+#include "engine/text/rich_text_fonts.h"
 #include "engine/text/text_metrics.h"
 #include "formats/numbers.h"
 #include "ui/prompts.h"
@@ -209,50 +210,18 @@ QTextCharFormat CommentDialog::EditorFormat() const {
 }
 
 void CommentDialog::LoadEditor(const TextRecord& record) {
-  const QFont font = FontOf(record, record.FontSize);
-  QTextCharFormat format;
-  format.setFont(font, QTextCharFormat::FontPropertiesAll);
-  format.setForeground(ColourOfRgb(record.TextColour));
-  editor_->document()->setDefaultFont(font);
-  editor_->clear();
-  QTextCursor cursor(editor_->document());
-  QTextBlockFormat block;
-  block.setAlignment(record.Centred ? Qt::AlignHCenter : Qt::AlignLeft);
-  cursor.setBlockFormat(block);
-  cursor.setBlockCharFormat(format);
-  cursor.insertText(TextLines(record.Text).join(u'\n'), format);
-  cursor.movePosition(QTextCursor::Start);
-  editor_->setTextCursor(cursor);
-  editor_->setCurrentCharFormat(format);
-}
-
-void CommentDialog::Capture(TextRecord& record) const {
-  const QTextCharFormat format = EditorFormat();
-  const QFont font = format.font().resolve(editor_->document()->defaultFont());
-  record.Kind = "C";
-  record.InUse = true;
-  record.Text = editor_->toPlainText().replace(u'\n', "\r\n");
-  record.FontName = font.family();
-  record.FontSize = static_cast<float>(font.pointSizeF() > 0 ? font.pointSizeF() : kSheetFontSize);
-  record.Bold = font.bold();
-  record.Italic = font.italic();
-  record.Underline = font.underline();
-  record.Strikethrough = font.strikeOut();
-  record.TextColour =
-      format.foreground().style() == Qt::NoBrush ? kBlack : RgbOfColour(format.foreground().color());
-  // Measured at 100 %: the sheet draws comments at their point size times the zoom.
-  const QSizeF extent = MeasureText(FontOf(record, record.FontSize), record.Text);
-  record.Width = static_cast<float>(extent.width());
-  record.Height = static_cast<float>(extent.height());
+  QTextDocument& document = *editor_->document();
+  LoadComment(record, document);
+  AlignAllText(document, record.Centred);
+  QTextCursor start(&document);
+  editor_->setTextCursor(start);
+  editor_->setCurrentCharFormat(start.charFormat());
 }
 
 void CommentDialog::ChooseFont() {
-  const QTextCharFormat format = EditorFormat();
-  QFont font = format.font().resolve(editor_->document()->defaultFont());
-  if (!(font.pointSizeF() >= 0)) font.setPointSizeF(10);
-  const QColor colour =
-      format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
-  const auto chosen = prompts_.ChooseFont(this, {font, colour});
+  const QTextDocument& document = *editor_->document();
+  const QFont font = DialogFontOfText(document);
+  const auto chosen = prompts_.ChooseFont(this, {font, DialogColourOfText(document)});
   if (!chosen) return;
 
   QTextCharFormat whole;
@@ -315,22 +284,25 @@ void CommentDialog::Confirm() {
                     "編集していたコメントはもうありません。「挿入ＯＫ」で新しいコメントとして挿入できます。");
       return;
     }
-    workspace_.Change("ｺﾒﾝﾄ変更", [&](Document& document) {
-      TextRecord& comment = document.Comments(number);
-      Capture(comment);
-      if (spacing) comment.LineSpacing = *spacing;
-    });
-  } else {
-    workspace_.Change("ｺﾒﾝﾄ変更", [&](Document& document) {
-      TextRecord comment;
-      comment.Left = working_.Left;
-      comment.Top = working_.Top;
-      Capture(comment);
-      comment.LineSpacing = spacing.value_or(0);
+  }
+  // Text in several colours (from a file) cannot be one comment's colour: the comment keeps its own.
+  TextRecord comment = updating_ ? workspace_.Current().Comments(number) : TextRecord{};
+  if (!updating_) {
+    comment.Left = working_.Left;
+    comment.Top = working_.Top;
+  }
+  const bool oneColour = CaptureComment(*editor_->document(), comment);
+  if (spacing) comment.LineSpacing = *spacing;
+  workspace_.Change("ｺﾒﾝﾄ変更", [&](Document& document) {
+    if (updating_) {
+      document.Comments(number) = comment;
+    } else {
       number = document.Comments.Add(comment);
       document.Comments(number).Index = static_cast<std::int16_t>(number);
-    });
-  }
+    }
+  });
+  if (!oneColour)
+    prompts_.Tell(this, QStringLiteral("文字の色が一つではないため、コメントの色は元のままです。"));
   Q_EMIT CommentWritten(number);
   if (QWidget* owner = parentWidget()) {
     owner->raise();

@@ -44,7 +44,6 @@ class CommentDialog : public QDialog {
   void Load();
   void ShowMode();
   void LoadEditor(const TextRecord& record);
-  void Capture(TextRecord& record) const;
   QTextCharFormat EditorFormat() const;
   void ChooseFont();
   void OpenFile();

@@ -47,13 +47,6 @@ QTextCharFormat FormatOf(const RichTextStyle& style, const QTextCharFormat& base
 
 }  // namespace
 
-QColor ColourOfRgb(Rgb rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-
-Rgb RgbOfColour(const QColor& colour) {
-  const QColor rgb = colour.toRgb();
-  return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
-}
-
 CommentSaveTarget CommentSaveTargetFor(const QString& chosen) {
   CommentSaveTarget target{chosen, false};
   if (!chosen.contains(u'.')) target.Path += ".txt";

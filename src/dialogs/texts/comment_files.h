@@ -19,9 +19,6 @@ namespace tovami {
 
 inline constexpr auto kCommentFileFilter = u"テキスト (*.rtf *.txt *.csv)";
 
-QColor ColourOfRgb(Rgb rgb);
-Rgb RgbOfColour(const QColor& colour);
-
 // The file that a save writes for the name `chosen`: ".txt" is added when the path holds no "." at all
 // (its folders included), and plain text is written exactly when the name ends in ".txt", in that case.
 struct CommentSaveTarget {

@@ -265,6 +265,8 @@ TEST_F(CommentEditor, SavesAndOpensCommentFiles) {
   EXPECT_EQ(editor->toPlainText(), "山田,090\n鈴木,080");
 }
 
+constexpr auto kSeveralColours = u"文字の色が一つではないため、コメントの色は元のままです。";
+
 TEST_F(CommentEditor, TakesTheFontOfARichTextFile) {
   RichText text;
   text.Paragraphs.push_back(
@@ -275,14 +277,28 @@ TEST_F(CommentEditor, TakesTheFontOfARichTextFile) {
   prompts.Replies = {std::optional<QString>(Temporary("a.rtf"))};
   Press(*dialog, "CmdOpen");
   Press(*dialog, "CmdOK");
-  // The comment keeps one font: that of its first character.
+  // The comment keeps one font: that of its first character. Of two colours it takes neither, and says so.
   const TextRecord& comment = Comment(1);
   EXPECT_EQ(comment.Text, "連絡網");
   EXPECT_EQ(comment.FontName, "ＭＳ 明朝");
   EXPECT_EQ(comment.FontSize, 16);
   EXPECT_TRUE(comment.Bold);
   EXPECT_TRUE(comment.Underline);
-  EXPECT_EQ(comment.TextColour, 0x0000FF);
+  EXPECT_EQ(comment.TextColour, kBlack);
+  EXPECT_EQ(prompts.Shown.count(kSeveralColours), 1);
+}
+
+TEST_F(CommentEditor, AFileInOneColourGivesTheCommentThatColour) {
+  RichText text;
+  text.Paragraphs.push_back(
+      {{{"連絡網", RichTextStyle{"ＭＳ 明朝", 12, false, false, false, false, Qt::red}}}});
+  ASSERT_TRUE(WriteFileAtomically(Temporary("b.rtf"), WriteRtf(text)));
+  auto dialog = Open();
+  prompts.Replies = {std::optional<QString>(Temporary("b.rtf"))};
+  Press(*dialog, "CmdOpen");
+  Press(*dialog, "CmdOK");
+  EXPECT_EQ(Comment(1).TextColour, 0x0000FF);
+  EXPECT_FALSE(prompts.Shown.contains(kSeveralColours));
 }
 
 }  // namespace
