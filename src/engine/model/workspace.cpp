@@ -72,8 +72,8 @@ void Workspace::ChangeBoth(const QString& label, const std::function<void(Docume
   change(document_, names_);
   CompactDocument(document_);
   FollowRecords();
-  Q_EMIT DocumentChanged();
   Q_EMIT NamesChanged();
+  Q_EMIT DocumentChanged();
 }
 
 QString Workspace::UndoTooltip() const {
@@ -97,8 +97,8 @@ void Workspace::Undo() {
   ForgetSelection();
   // What was saved is no longer what is shown.
   SetModified(true);
-  Q_EMIT DocumentChanged();
   Q_EMIT NamesChanged();
+  Q_EMIT DocumentChanged();
 }
 
 bool Workspace::GenerateNetwork() {
