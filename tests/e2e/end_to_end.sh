@@ -208,7 +208,9 @@ press_tool CmdDBOpen
 import=$(wait_new_window "$known" '^インポート:')
 geometry "$import"
 closed_height=$height
-click $((x + 357)) $((y + 22))  # ﾈｯﾄﾜｰｸ: choose the file in the file dialog
+# The list of drives comes first and its width follows the paths in it; the button after it, ﾈｯﾄﾜｰｸ, opens the
+# file dialog.
+xdotool key Tab space
 dialog=$(wait_new_window "$known $import" '^開く$')
 choose_in_file_dialog "$dialog" "$roster"
 # The window grows to show the first records and the box that the columns go into.
