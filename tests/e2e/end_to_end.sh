@@ -20,6 +20,7 @@ out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 roster=$here/../data/rosters/class-utf8.csv
 deadline=${END_TO_END_DEADLINE:-60}  # seconds for any one wait
+: "${CUPS_SERVER:?run this under scripts/private-cups}" "${CUPS_JOBS:?}"
 
 run=$out/end_to_end-run
 rm -rf "$run" "$out/end_to_end-failure.png"
@@ -39,10 +40,19 @@ step() {
 
 fail() {
   trap - ERR
+  # A failure inside $(...) has been told already; the command that ran it fails in turn.
+  [[ -e $run/failed ]] && exit 1
+  touch "$run/failed"
   echo "end_to_end: FAILED while ${step_name}: $*" >&2
   if [[ -n ${DISPLAY-} ]] && import -display "$DISPLAY" -window root "$out/end_to_end-failure.png" 2>/dev/null; then
     echo "end_to_end: screenshot in $out/end_to_end-failure.png" >&2
   fi
+  if [[ -n ${DISPLAY-} ]]; then
+    echo "--- windows ---" >&2
+    wmctrl -l >&2 2>/dev/null || :
+  fi
+  echo "--- print server ---" >&2
+  { lpstat -l -p -W all -o && ls -l "$CUPS_JOBS"; } >&2 2>&1 || :
   if [[ -s $run/program.log ]]; then
     echo "--- program output (last lines) ---" >&2
     tail -n 40 "$run/program.log" >&2
@@ -90,8 +100,23 @@ wait_new_window() {
     id=$(new_window_id "$1" "$2")
   done
   # Keys go to the window that has the focus: make sure it is this one.
-  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || :
+  activate "$id"
   echo "$id"
+}
+
+activate() { timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || :; }
+
+# settle ID: waits until the window has looked the same three times running, so that what it does on
+# showing, such as a file dialog reading its folder, is over before keys and clicks arrive.
+settle() {
+  local previous="" same=0 picture until=$((SECONDS + deadline))
+  while ((same < 2)); do
+    ((SECONDS < until)) || fail "gave up waiting for window $1 to settle after ${deadline}s"
+    picture=$(import -window "$1" rgb:- 2>/dev/null | md5sum)
+    if [[ $picture == "$previous" ]]; then ((++same)); else same=0; fi
+    previous=$picture
+    sleep 0.03
+  done
 }
 
 window_shown() { wmctrl -l | awk '{ print $1 }' | grep -qx "$1"; }
@@ -117,12 +142,14 @@ toolbar_row=37
 declare -A toolbar=([詳細設定]=20 [CmdDBOpen]=53 [ファイルを開く]=330 [Cmd上書き]=363 [印刷]=396)
 
 press_tool() {
+  settle "$main"
   geometry "$main"
   click $((x + toolbar[$1])) $((y + toolbar_row))
 }
 
 # Types a whole path into the file dialog's name field, which has the focus, and accepts it.
 choose_in_file_dialog() {  # ID PATH
+  settle "$1"
   xdotool type --delay 2 "$2"
   xdotool key Return
   wait_until "the file dialog to close" window_gone "$1"
@@ -132,6 +159,7 @@ choose_in_file_dialog() {  # ID PATH
 answer() {  # KNOWN_IDS KEY
   local box
   box=$(wait_new_window "$1" '^Tovami$')
+  settle "$box"
   xdotool key "$2"
   wait_until "the message box to close" window_gone "$box"
 }
@@ -194,6 +222,7 @@ step "generating a network of 30 boxes"
 known=$(window_ids)
 press_tool 詳細設定
 settings=$(wait_new_window "$known" '^詳細設定$')
+settle "$settings"
 geometry "$settings"
 # The people count, a field that takes typing; leaving it applies the count.
 xdotool mousemove --sync $((x + 95)) $((y + 88)) click --repeat 3 1 key ctrl+a
@@ -206,6 +235,7 @@ step "importing the roster through the import window and the file dialog"
 known=$(window_ids)
 press_tool CmdDBOpen
 import=$(wait_new_window "$known" '^インポート:')
+settle "$import"
 geometry "$import"
 closed_height=$height
 # The list of drives comes first and its width follows the paths in it; the button after it, ﾈｯﾄﾜｰｸ, opens the
@@ -216,23 +246,27 @@ choose_in_file_dialog "$dialog" "$roster"
 # The window grows to show the first records and the box that the columns go into.
 grown() { geometry "$import" && ((height > closed_height)); }
 wait_until "the roster's records to show" grown
+settle "$import"
 click $((x + width / 2 + 85)) $((y + height - 48))  # インポート開始
 list=$(wait_new_window "$known $import" '^名前一覧$')
 wait_until "the import window to close" window_gone "$import"
 
 step "dropping the names into the boxes"
+settle "$list"
 geometry "$list"
 click $((x + 51)) $((y + 38))  # 行の並びにﾄﾞﾛｯﾌﾟﾀﾞｳﾝ
 
 step "saving under a new name"
 known=$(window_ids)
-xdotool windowactivate --sync "$main"
+activate "$main"
 # Keys wait until the boxes are filled.
 xdotool key alt+f s
 dialog=$(wait_new_window "$known" '^名前を付けて保存$')
 choose_in_file_dialog "$dialog" "$documents/network.kvz"
 wait_until "network.kvz" test -s "$documents/network.kvz"
 saved=$(cells "$documents/network.kvz")
+paper=$("$show_document" "$documents/network.kvz" | awk '$1 == "paper" { print $2 }')
+((paper == 9)) || fail "the network is not on A4, the paper that the printer is set to, but on paper $paper"
 people=$(awk "$text"'
   $2 == 1 { name[$1] = text($0) } $2 == 2 { phone[$1] = text($0) } END { for (b in name) print name[b] "|" phone[b] }' \
   <<<"$saved" | sort)
@@ -242,10 +276,11 @@ if [[ $people != "$expected_people" ]]; then
 fi
 
 step "typing a new name into a box with the cell editor"
-xdotool windowactivate --sync "$list"
+activate "$list"
 wmctrl -i -c "$list"
 wait_until "the name list to close" window_gone "$list"
 xdotool mousemove 1 1  # nothing under the pointer to highlight
+settle "$main"
 import -window root "$run/sheet.png"
 # The drawing frame is the only thing in its blue on the sheet: its corner places the paper on the screen.
 read -r frame_x frame_y < <(convert "$run/sheet.png" -fill black +opaque '#8080FF' -format '%@\n' info: |
@@ -295,12 +330,13 @@ grep -qE '^Pages: +1$' "$run/job.info" || fail "the job is not one page: $(cat "
 
 step "exporting to Word"
 known=$(window_ids)
-xdotool windowactivate --sync "$main"
+activate "$main"
 xdotool key alt+f Up Return  # Wordへ出力, the last item of ﾌｧｲﾙ
 answer "$known" Return       # 本当に出力しますか? はい
 answer "$known" Return       # 出力が完了したら…
 answer "$known" Return       # 保存しますか? はい
 dialog=$(wait_new_window "$known" '^名前を付けて保存$')
+settle "$dialog"
 xdotool key Return  # the name offered is the document's own
 wait_until "the Word dialog to close" window_gone "$dialog"
 wait_until "network.docx" test -s "$documents/network.docx"

@@ -1,4 +1,5 @@
 // Prints what a saved document holds, a line each, for the end-to-end test to read back:
+//   paper CODE                        the paper table's code
 //   zoom Z
 //   frame LEFT TOP WIDTH HEIGHT        the drawing frame, in twips of the paper
 //   cell BOX ITEM LEFT TOP WIDTH HEIGHT TEXT
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  out << "paper " << document->Header.PaperCode << "\n";
   out << "zoom " << document->Header.Zoom << "\n";
   const tovami::Frame frame = tovami::DrawingFrame(document->Header);
   out << "frame " << frame.Left << ' ' << frame.Top << ' ' << frame.Width << ' ' << frame.Height << "\n";
