@@ -180,7 +180,8 @@ Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 wait_until "the display to start" test -s "$run/display"
-export DISPLAY=:$(head -n 1 "$run/display")
+DISPLAY=:$(head -n 1 "$run/display")
+export DISPLAY
 HOME=$run/wm openbox --config-file "$here/openbox.xml" >"$run/openbox.log" 2>&1 &
 pids+=($!)
 wait_until "the window manager to start" wmctrl -m >/dev/null 2>&1
