@@ -18,7 +18,7 @@ program=$1
 show_document=$2
 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
-roster=$here/../data/rosters/class-utf8.csv
+roster=class-utf8.csv
 deadline=${END_TO_END_DEADLINE:-60}  # seconds for any one wait
 : "${CUPS_SERVER:?run this under scripts/private-cups}" "${CUPS_JOBS:?}"
 
@@ -27,6 +27,8 @@ rm -rf "$run" "$out/end_to_end-failure.png"
 mkdir -p "$run"/{home,tmp,runtime,documents,wm}
 chmod 700 "$run/runtime"
 documents=$run/documents
+# The user keeps the class roster in the folder that the program starts in, with the documents.
+cp "$here/../data/rosters/$roster" "$documents/"
 started=$SECONDS
 step_name="setting up"
 pids=()
@@ -147,9 +149,12 @@ press_tool() {
   click $((x + toolbar[$1])) $((y + toolbar_row))
 }
 
-# Types a whole path into the file dialog's name field, which has the focus, and accepts it.
-choose_in_file_dialog() {  # ID PATH
+# Types a file name into the file dialog's name field, which has the focus, in place of what it shows, and
+# accepts it. The dialog shows the document folder: a whole path typed there would have the dialog follow
+# each folder in it while the rest of the path is still being typed.
+choose_in_file_dialog() {  # ID NAME
   settle "$1"
+  xdotool key ctrl+a
   xdotool type --delay 2 "$2"
   xdotool key Return
   wait_until "the file dialog to close" window_gone "$1"
@@ -197,7 +202,7 @@ done < <(grep -o . <<<"${new_name// /}" | sort -u)
 
 # The names and telephone numbers of the roster, "NAME|TELEPHONE" sorted. Its remarks, the last column,
 # may hold commas and line breaks; the columns before them hold neither.
-expected_people=$(awk -F, '/^[^,"]+,[^,]*,(男|女),/ { print $1 "|" $7 }' "$roster" | sort)
+expected_people=$(awk -F, '/^[^,"]+,[^,]*,(男|女),/ { print $1 "|" $7 }' "$documents/$roster" | sort)
 [[ $(wc -l <<<"$expected_people") -eq 30 ]] || fail "the roster does not hold the 30 people expected"
 
 before=$(listing)
@@ -263,7 +268,7 @@ activate "$main"
 # Keys wait until the boxes are filled.
 xdotool key alt+f s
 dialog=$(wait_new_window "$known" '^名前を付けて保存$')
-choose_in_file_dialog "$dialog" "$documents/network.kvz"
+choose_in_file_dialog "$dialog" network.kvz
 wait_until "network.kvz" test -s "$documents/network.kvz"
 saved=$(cells "$documents/network.kvz")
 paper=$("$show_document" "$documents/network.kvz" | awk '$1 == "paper" { print $2 }')
@@ -320,7 +325,7 @@ known=$(window_ids)
 press_tool ファイルを開く
 answer "$known" n  # 現在編集中の連絡網を保存しますか? いいえ
 dialog=$(wait_new_window "$known" '^開く$')
-choose_in_file_dialog "$dialog" "$documents/network.kvz"
+choose_in_file_dialog "$dialog" network.kvz
 
 step "printing"
 press_tool 印刷
