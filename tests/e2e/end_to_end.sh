@@ -54,7 +54,7 @@ fail() {
     wmctrl -l >&2 2>/dev/null || :
   fi
   echo "--- print server ---" >&2
-  { lpstat -l -p -W all -o && ls -l "$CUPS_JOBS"; } >&2 2>&1 || :
+  { lpstat -W all -o -p && ls -l "$CUPS_JOBS"; } >&2 2>&1 || :
   if [[ -s $run/program.log ]]; then
     echo "--- program output (last lines) ---" >&2
     tail -n 40 "$run/program.log" >&2
