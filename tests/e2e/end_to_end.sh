@@ -150,8 +150,8 @@ press_tool() {
 }
 
 # Types a file name into the file dialog's name field, which has the focus, in place of what it shows, and
-# accepts it. The dialog shows the document folder: a whole path typed there would have the dialog follow
-# each folder in it while the rest of the path is still being typed.
+# accepts it. The dialog shows the document folder. A whole path typed into a slow dialog has been seen to
+# leave it in one of the path's folders with the name field empty.
 choose_in_file_dialog() {  # ID NAME
   settle "$1"
   xdotool key ctrl+a
