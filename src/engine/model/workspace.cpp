@@ -76,8 +76,8 @@ void Workspace::ChangeBoth(const QString& label, const std::function<void(Docume
   CompactDocument(document_);
   MeasureCommentHeights(document_);
   FollowRecords();
-  Q_EMIT DocumentChanged();
   Q_EMIT NamesChanged();
+  Q_EMIT DocumentChanged();
 }
 
 QString Workspace::UndoTooltip() const {
@@ -102,8 +102,8 @@ void Workspace::Undo() {
   ForgetSelection();
   // What was saved is no longer what is shown.
   SetModified(true);
-  Q_EMIT DocumentChanged();
   Q_EMIT NamesChanged();
+  Q_EMIT DocumentChanged();
 }
 
 bool Workspace::GenerateNetwork() {

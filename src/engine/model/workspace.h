@@ -143,6 +143,8 @@ class Workspace : public QObject {
  Q_SIGNALS:
   // The document changed: redraw the sheet.
   void DocumentChanged();
+  // The name list changed. When the document changed with it, this comes first, so that the views of the
+  // list know its rows before anything that follows the document asks them about their contents.
   void NamesChanged();
   void ModifiedChanged(bool modified);
   void UndoChanged();

@@ -56,13 +56,17 @@ std::optional<Medium> MediumNamed(const char* name) {
   return Medium{media->width / 100.0, media->length / 100.0};
 }
 
+// The medium that the printer states as its default. CUPS's own choice of a default comes last: it can be
+// another medium that the printer takes, such as Letter or A5 for a printer set to A4.
 std::optional<Medium> DefaultMediumOf(cups_dest_t* destination) {
   cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination);
   if (info == nullptr) return std::nullopt;
-  cups_size_t size{};
   std::optional<Medium> medium;
-  if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination, info, 0, &size) != 0 && size.width > 0 &&
-      size.length > 0)
+  if (ipp_attribute_t* stated = cupsFindDestDefault(CUPS_HTTP_DEFAULT, destination, info, "media"))
+    if (const char* name = ippGetString(stated, 0, nullptr)) medium = MediumNamed(name);
+  cups_size_t size{};
+  if (!medium && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination, info, 0, &size) != 0 &&
+      size.width > 0 && size.length > 0)
     medium = Medium{size.width / 100.0, size.length / 100.0};
   cupsFreeDestInfo(info);
   return medium;

@@ -248,6 +248,25 @@ TEST_F(NameListWindowTest, TheDropsFillTheEmptyBoxesAndOneUndoBringsBackBoxesAnd
     EXPECT_FALSE(HasBoxText(workspace.Current(), box));
 }
 
+// A class is longer than the window, which shows its entry row at the bottom. The list shrinking under the
+// scrolled view, by a drop or by an undo, must leave a usable window, not one that never answers again.
+TEST_F(NameListWindowTest, AListScrolledToItsEndShrinksByADropAndByAnUndo) {
+  const int boxes = workspace.Current().Boxes.Count();
+  AddPeople(boxes + 15);
+  Grid().scrollToBottom();
+  window.DropInRowOrder();
+  EXPECT_EQ(workspace.Names().Count(), 15);
+  EXPECT_EQ(Status(), "入力数=15");
+
+  window.ReturnAllBoxes();
+  ASSERT_EQ(workspace.Names().Count(), boxes + 15);
+  Grid().scrollToBottom();
+  workspace.Undo();
+  EXPECT_EQ(workspace.Names().Count(), 15);
+  EXPECT_EQ(window.Model().rowCount(), 16);
+  for (int box = 1; box <= boxes; ++box) EXPECT_TRUE(HasBoxText(workspace.Current(), box)) << box;
+}
+
 TEST_F(NameListWindowTest, TheExportWritesShiftJisAtomicallyAndAsksAboutLostCharacters) {
   AddPeople(1);
   workspace.ChangeNamesWithoutUndo([](NameList& names) { names.Row(1)[2] = "髙橋 \"タカ\""; });
