@@ -93,6 +93,12 @@ void Workspace::Undo() {
     restored.Pictures(number).Image = document_.Pictures(number).Image;
   document_ = std::move(restored);
   names_ = std::move(snapshot->Names);
+  // The undo may take back the registration of the template box's pattern: a box inserted or pasted from
+  // that template would name a pattern that the document lacks, and show no cells or stray ones.
+  if (Templates.Box.Pattern > document_.Header.PatternCount) {
+    Templates.Box = BoxRecord{};
+    RefreshTemplates();
+  }
   FollowRecords();
   ForgetSelection();
   // What was saved is no longer what is shown.
