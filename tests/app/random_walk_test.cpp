@@ -34,9 +34,11 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "app/connect_windows.h"
 #include "app/sound_document.h"
@@ -82,7 +84,7 @@ int EnvNumber(const char* name, int fallback) {
 
 class RandomWalk : public QObject {
  public:
-  RandomWalk(std::uint32_t seed, const QString& folder) : seed_(seed), random_(seed), folder_(folder) {
+  RandomWalk(std::uint32_t seed, QString folder) : seed_(seed), random_(seed), folder_(std::move(folder)) {
     prompts_.Improvise = [this](const Reply& wanted, const QString& context) {
       return Answer(wanted, context);
     };
@@ -576,6 +578,10 @@ class RandomWalk : public QObject {
           !widget->inherits("QTipLabel"))
         windows << widget;
     if (windows.isEmpty()) return;
+    // The application keeps its windows in no fixed order; a replay needs one.
+    std::ranges::sort(windows, [](const QWidget* a, const QWidget* b) {
+      return std::pair(a->objectName(), a->windowTitle()) < std::pair(b->objectName(), b->windowTitle());
+    });
     QWidget* target = Pick(windows);
     if (Chance(12)) {
       Log("close " + target->objectName());
