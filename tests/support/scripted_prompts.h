@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <variant>
 
 #include "ui/prompts.h"
@@ -25,6 +26,9 @@ class ScriptedPrompts : public Prompts {
   using Reply =
       std::variant<Answer, std::optional<QString>, std::optional<QColor>, std::optional<FontChoice>>;
   std::deque<Reply> Replies;
+  // Answers once the script has run out, when set: given a reply of the kind wanted (holding its empty
+  // value) and the question, or the name filter of a file dialog, it returns a reply of that kind.
+  std::function<Reply(const Reply& wanted, const QString& context)> Improvise;
 
   // Everything shown, in order: messages, questions and dialog kinds.
   QStringList Shown;
@@ -33,30 +37,34 @@ class ScriptedPrompts : public Prompts {
   Answer Ask(QWidget* /*parent*/, const QString& question, Choices /*choices*/,
              Answer /*preselected*/) override {
     Shown << question;
-    return Next<Answer>();
+    return Next<Answer>(question);
   }
   std::optional<QString> OpenFileName(QWidget* /*parent*/, const QString& /*start*/,
-                                      const QString& /*filter*/) override {
+                                      const QString& filter) override {
     Shown << "open";
-    return Next<std::optional<QString>>();
+    return Next<std::optional<QString>>(filter);
   }
   std::optional<QString> SaveFileName(QWidget* /*parent*/, const QString& /*start*/,
-                                      const QString& /*filter*/) override {
+                                      const QString& filter) override {
     Shown << "save";
-    return Next<std::optional<QString>>();
+    return Next<std::optional<QString>>(filter);
   }
   std::optional<QColor> ChooseColour(QWidget* /*parent*/, const QColor& /*initial*/) override {
     Shown << "colour";
-    return Next<std::optional<QColor>>();
+    return Next<std::optional<QColor>>(QString());
   }
   std::optional<FontChoice> ChooseFont(QWidget* /*parent*/, const FontChoice& /*initial*/) override {
     Shown << "font";
-    return Next<std::optional<FontChoice>>();
+    return Next<std::optional<FontChoice>>(QString());
   }
 
  private:
   template <typename T>
-  T Next() {
+  T Next(const QString& context) {
+    if (Replies.empty() && Improvise) {
+      Reply reply = Improvise(Reply(std::in_place_type<T>), context);
+      if (std::holds_alternative<T>(reply)) return std::get<T>(reply);
+    }
     if (Replies.empty() || !std::holds_alternative<T>(Replies.front())) {
       ADD_FAILURE() << "No scripted answer for: " << Shown.last().toStdString();
       return T{};

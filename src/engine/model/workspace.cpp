@@ -98,6 +98,12 @@ void Workspace::Undo() {
   document_ = std::move(restored);
   names_ = std::move(snapshot->Names);
   MeasureCommentHeights(document_);
+  // The undo may take back the registration of the template box's pattern: a box inserted or pasted from
+  // that template would name a pattern that the document lacks, and show no cells or stray ones.
+  if (Templates.Box.Pattern > document_.Header.PatternCount) {
+    Templates.Box = BoxRecord{};
+    RefreshTemplates();
+  }
   FollowRecords();
   ForgetSelection();
   // What was saved is no longer what is shown.

@@ -91,7 +91,8 @@ class Workspace : public QObject {
   bool CanUndo() const { return undo_ && undo_->Depth() > 0; }
   // The undo button's tooltip: the newest snapshot's label followed by "のやり直し".
   QString UndoTooltip() const;
-  // Restores the newest level. Picture bitmaps are kept from the document in memory.
+  // Restores the newest level. Picture bitmaps are kept from the document in memory. A box template whose
+  // pattern the restored document no longer registers is taken from its last box again.
   void Undo();
 
   // Generates the network from the document's settings (the caller takes the undo step of the settings

@@ -83,6 +83,33 @@ TEST_F(BoxCommands, PasteCopiesTheBoxWithItsCellsAndTextsAtThePressPoint) {
   EXPECT_EQ(CellTexts(5), QStringList(8, QString()));
 }
 
+TEST_F(BoxCommands, AnUndoThatTakesBackAPatternTakesItFromTheTemplateToo) {
+  // Pattern 3 is registered and given to a new box, which is copied; the undo takes the registration back.
+  workspace.Change("仕切変更", [](Document& document) {
+    PatternRegistry registry;
+    RegisterStandard(document.Header, registry, 3, 1);
+    document.Boxes.Add(MakeBox(document.Header, 3, 8000, 1000, 4));
+  });
+  workspace.Select(SelectionKind::Box, 4);
+  ASSERT_TRUE(CopySelectedBox(workspace));
+  workspace.Undo();
+  ASSERT_EQ(Current().Header.PatternCount, 2);
+
+  for (const auto command : {&InsertBox, &PasteBox}) {
+    PressAt(12000, 500);
+    command(workspace);
+    const BoxRecord& made = Current().Boxes(Current().Boxes.Count());
+    EXPECT_GE(made.Pattern, 1);
+    EXPECT_LE(made.Pattern, Current().Header.PatternCount);
+    const int shown = ShownCellCount(Current().Header, made);
+    ASSERT_GT(shown, 0);
+    for (int item = 1; item <= shown; ++item) {
+      EXPECT_TRUE(made.Cell(item).InUse) << item;
+      EXPECT_GE(made.Cell(item).Left, made.Left) << item;
+    }
+  }
+}
+
 TEST_F(BoxCommands, InsertBeforeAnyNetworkGivesAnEmptyBox) {
   QTemporaryDir other;
   Workspace fresh(other.path());

@@ -267,6 +267,18 @@ TEST_F(NameListWindowTest, AListScrolledToItsEndShrinksByADropAndByAnUndo) {
   for (int box = 1; box <= boxes; ++box) EXPECT_TRUE(HasBoxText(workspace.Current(), box)) << box;
 }
 
+TEST_F(NameListWindowTest, AListScrolledDownStaysUsableWhenTheDropsEmptyIt) {
+  AddPeople(60);
+  Grid().scrollToBottom();
+  window.DropInRowOrder();
+  EXPECT_EQ(workspace.Names().Count(), 35);
+  // The columns still grow to show a long text.
+  const int narrow = Grid().columnWidth(1);
+  workspace.ChangeNamesWithoutUndo([](NameList& names) { names.Row(1)[1] = QString(40, u'長'); });
+  EXPECT_GT(Grid().columnWidth(1), narrow);
+  EXPECT_GE(Grid().columnWidth(1), Grid().fontMetrics().horizontalAdvance(QString(40, u'長')));
+}
+
 TEST_F(NameListWindowTest, TheExportWritesShiftJisAtomicallyAndAsksAboutLostCharacters) {
   AddPeople(1);
   workspace.ChangeNamesWithoutUndo([](NameList& names) { names.Row(1)[2] = "髙橋 \"タカ\""; });
