@@ -2,15 +2,11 @@
 
 #include <QApplication>
 #include <QDrag>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QStyle>
 #include <QStyledItemDelegate>
-
-#include <algorithm>
 
 #include "engine/model/workspace.h"
 #include "engine/names/name_rows.h"
@@ -100,17 +96,6 @@ void NameGrid::CommitEditor() {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
-}
-
-int NameGrid::ContentWidth(int column) const {
-  const QFontMetrics metrics(font());
-  int widest = 0;
-  for (int row = 0; row < model_.rowCount(); ++row)
-    for (const QString& line : model_.index(row, column).data(Qt::DisplayRole).toString().split('\n'))
-      widest = std::max(widest, metrics.horizontalAdvance(line));
-  // The margins that the item delegate keeps around a text, and the grid line.
-  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
-  return std::max(widest + margins, horizontalHeader()->sectionSizeHint(column));
 }
 
 int NameGrid::CurrentItemCount() {

@@ -30,10 +30,6 @@ class NameGrid : public QTableView {
   // The item count of the current row's pattern, or the last one found; 2 before any.
   int CurrentItemCount();
 
-  // The width that shows every text of column `column` and its heading whole. The grid measures it itself:
-  // the table's own measure never returns once the list has shrunk below the rows scrolled past.
-  int ContentWidth(int column) const;
-
   // Moves on from the current cell as Enter or Tab does (`forward`), or as Shift+Tab does.
   void MoveOn(bool forward, bool fromEditor);
 

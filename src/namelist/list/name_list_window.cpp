@@ -188,7 +188,9 @@ void NameListWindow::ShowColumns(bool setWidths) {
     if (setWidths) grid_->setColumnWidth(column, kItemWidth);
     // A column grows to show its longest text, so that no telephone number is cut; it never shrinks.
     if (column > shown) continue;
-    grid_->setColumnWidth(column, std::max(grid_->columnWidth(column), grid_->ContentWidth(column)));
+    const int width = grid_->columnWidth(column);
+    grid_->resizeColumnToContents(column);
+    if (grid_->columnWidth(column) < width) grid_->setColumnWidth(column, width);
   }
 }
 
