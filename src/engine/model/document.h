@@ -138,7 +138,8 @@ struct BoxRecord {
   std::int16_t Pattern = 0;  // registered partition pattern; 0 until a generation gives it one
   std::array<char, 6> ReservedBox2{};
 
-  // Items 1 to 8 whatever the pattern; those past its item count are not in use.
+  // Items 1 to 8 whatever the pattern. Only those up to its item count are shown; the others may still be in
+  // use, keeping their text from a pattern with more items.
   std::array<TextRecord, kCellsPerBox> Cells;
   TextRecord& Cell(int item) { return Cells.at(static_cast<size_t>(item - 1)); }
   const TextRecord& Cell(int item) const { return Cells.at(static_cast<size_t>(item - 1)); }
