@@ -44,17 +44,13 @@ void Workspace::TakeUndoSnapshot(const QString& label) {
 void Workspace::Change(const QString& label, const std::function<void(Document&)>& change) {
   TakeUndoSnapshot(label);
   change(document_);
-  CompactDocument(document_);
-  MeasureCommentHeights(document_);
-  FollowRecords();
+  SettleChange();
   Q_EMIT DocumentChanged();
 }
 
 void Workspace::ChangeWithoutUndo(const std::function<void(Document&)>& change) {
   change(document_);
-  CompactDocument(document_);
-  MeasureCommentHeights(document_);
-  FollowRecords();
+  SettleChange();
   SetModified(true);
   Q_EMIT DocumentChanged();
 }
@@ -73,9 +69,7 @@ void Workspace::ChangeNamesWithoutUndo(const std::function<void(NameList&)>& cha
 void Workspace::ChangeBoth(const QString& label, const std::function<void(Document&, NameList&)>& change) {
   TakeUndoSnapshot(label);
   change(document_, names_);
-  CompactDocument(document_);
-  MeasureCommentHeights(document_);
-  FollowRecords();
+  SettleChange();
   Q_EMIT NamesChanged();
   Q_EMIT DocumentChanged();
 }
@@ -216,6 +210,12 @@ RunId Workspace::IdOf(SelectionKind kind, int index) const {
     default:
       return {};
   }
+}
+
+void Workspace::SettleChange() {
+  CompactDocument(document_);
+  MeasureCommentHeights(document_);
+  FollowRecords();
 }
 
 void Workspace::FollowRecords() {

@@ -160,6 +160,8 @@ class Workspace : public QObject {
 
  private:
   void SetModified(bool modified);
+  // After a change: compacts the document, measures its comments and follows the selected records.
+  void SettleChange();
   // Gives each record that has none, or shares one with a copy, an identity of its own, then renumbers the
   // selection, the copy source and the group by identity.
   void FollowRecords();
