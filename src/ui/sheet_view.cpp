@@ -15,6 +15,7 @@
 #include "engine/model/workspace.h"
 #include "engine/render/renderer.h"
 #include "engine/sheet/box_geometry.h"
+#include "ui/sheet/sheet_drawer.h"
 #include "ui/sheet/sheet_input.h"
 
 namespace tovami {
@@ -64,19 +65,23 @@ class SheetView::Sheet : public QWidget {
     setAcceptDrops(true);
   }
 
-  // The drawing is out of date: it is made again, in `pixels` of `ratio`, when the sheet is next painted.
+  // The drawing is out of date: it is made again, in `pixels` of `ratio`. A sheet in view starts the new
+  // drawing at once and shows it at its next paint; a hidden sheet draws when it is first painted, so that a
+  // document replaced before the window shows costs no drawing.
   void Invalidate(QSize pixels, qreal ratio) {
     stale_ = true;
+    asked_ = false;
     ratio_ = ratio;
     setFixedSize((QSizeF(pixels) / ratio).toSize());
+    if (isVisible()) Ask();
     update();
   }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     if (stale_) {
-      Document document = view_.workspace_.Current();
-      drawing_ = RenderSheet(document, document.Header.Zoom, ratio_);
+      if (!asked_) Ask();
+      drawing_ = drawer_.Take();
       stale_ = false;
     }
     QPainter painter(this);
@@ -165,9 +170,17 @@ class SheetView::Sheet : public QWidget {
     if (marks.Carried) PaintHandle(painter, *marks.Carried);
   }
 
+  void Ask() {
+    const Document& document = view_.workspace_.Current();
+    drawer_.Draw(document, document.Header.Zoom, ratio_);
+    asked_ = true;
+  }
+
   SheetView& view_;
+  SheetDrawer drawer_;
   QImage drawing_;
   bool stale_ = true;
+  bool asked_ = false;  // the drawer has the stale drawing's document
   qreal ratio_ = 1;
 };
 

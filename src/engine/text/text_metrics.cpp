@@ -13,8 +13,21 @@ namespace {
 constexpr int kTwipsPerInch = 1440;
 constexpr int kLargestFittedSize = 15;
 
-// Faces that documents from Windows name, and the installed faces that stand in for them.
-void InstallSubstitutes() {
+// A device whose dots are twips, so that metrics come out in twips.
+const QImage& TwipDevice() {
+  static const QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(kTwipsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+  }();
+  return device;
+}
+
+}  // namespace
+
+void InstallFontSubstitutes() {
   static const bool installed = [] {
     const std::array<std::pair<const char16_t*, const char*>, 8> substitutes{{
         {u"ＭＳ Ｐゴシック", "Ume P Gothic"},
@@ -33,20 +46,6 @@ void InstallSubstitutes() {
   Q_UNUSED(installed)
 }
 
-// A device whose dots are twips, so that metrics come out in twips.
-const QImage& TwipDevice() {
-  static const QImage device = [] {
-    QImage image(1, 1, QImage::Format_RGB32);
-    const int dotsPerMetre = qRound(kTwipsPerInch / 0.0254);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return image;
-  }();
-  return device;
-}
-
-}  // namespace
-
 const TextRecord& CellFontTemplate() {
   static const TextRecord font = [] {
     TextRecord record;
@@ -59,7 +58,7 @@ const TextRecord& CellFontTemplate() {
 }
 
 QFont FontOf(const TextRecord& record, double pointSize) {
-  InstallSubstitutes();
+  InstallFontSubstitutes();
   const QString& face = record.FontName ? *record.FontName : *CellFontTemplate().FontName;
   QFont font(face);
   font.setPointSizeF(pointSize > 0 ? pointSize : 1);

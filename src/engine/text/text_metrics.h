@@ -24,6 +24,11 @@ const TextRecord& CellFontTemplate();
 // them, unless the real ones are installed.
 QFont FontOf(const TextRecord& record, double pointSize);
 
+// Puts the installed faces that stand in for the Windows faces into Qt's table of substitutes, once. FontOf
+// does it itself; a thread that draws while another uses fonts needs it done before it starts, since Qt
+// reads the table without a lock.
+void InstallFontSubstitutes();
+
 // The size in points at which a record's text is drawn and measured: its FontSize, within 1 to 1,000 points,
 // so that a damaged document still draws.
 double DrawnPointSize(const TextRecord& record);
