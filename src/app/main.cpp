@@ -6,6 +6,8 @@
 #include <QTranslator>
 
 #include "app/connect_windows.h"
+#include "app/font_warm_up.h"
+#include "app/program_style.h"
 #include "engine/model/workspace.h"
 #include "mainwindow/editor/cell_editor.h"
 #include "mainwindow/editor/cell_editor_commands.h"
@@ -29,7 +31,10 @@ void LoadJapaneseTranslations(QApplication& application) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tovami::FontWarmUp fonts;
   QApplication application(argc, argv);
+  fonts.ApplicationStarted();
+  QApplication::setStyle(new tovami::ProgramStyle);
   QApplication::setApplicationName("Tovami");
   QApplication::setApplicationVersion(TOVAMI_VERSION);
   QApplication::setWindowIcon(tovami::ProgramIcon());
@@ -60,5 +65,6 @@ int main(int argc, char** argv) {
 
   if (const QString path = tovami::CommandLinePath(QApplication::arguments().mid(1)); !path.isEmpty())
     window.OpenFromPath(path);
+  fonts.Finish();
   return QApplication::exec();
 }
