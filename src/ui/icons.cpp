@@ -1,35 +1,138 @@
 #include "ui/icons.h"
 
 #include <QDir>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace tovami {
 namespace {
 
-// The picture's bitmaps in the folder of one mode, each added at the size its name gives ("36x36.png"), so
-// that a file is read only when its size is first shown.
-void AddBitmaps(QIcon& icon, const QString& folder, QIcon::Mode mode) {
-  const QDir bitmaps(folder);
-  for (const QString& name : bitmaps.entryList(QDir::Files, QDir::Unsorted)) {
+// One bitmap of a picture: its resource, its size in pixels and the mode it was drawn for. It is read from
+// the resource the first time it is shown.
+struct Bitmap {
+  QString File;
+  QSize Pixels;
+  QIcon::Mode Mode = QIcon::Normal;
+  QPixmap Loaded;
+};
+
+// Whether a bitmap of `pixels` has the shape of `size`, but for the rounding of a logical size times a ratio.
+bool SameShape(const QSize& pixels, const QSize& size) {
+  return std::abs(pixels.width() * size.height() - pixels.height() * size.width()) <=
+         std::max(pixels.width(), pixels.height());
+}
+
+// A bitmap of another size scaled to `size`: stretched to it when it has its shape, else fitted inside.
+Qt::AspectRatioMode Scaling(const QSize& pixels, const QSize& size) {
+  return SameShape(pixels, size) ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
+}
+
+// Shows a picture from the bitmaps drawn for it at build time. A size that was drawn is shown as it is; any
+// other is the nearest larger bitmap of the same shape, scaled. Only the normal and the disabled mode have
+// bitmaps of their own; the others show the normal one, as the picture is drawn the same in them.
+//
+// Qt's own engine would do, but it reads every file it is given at once to check its size, and a toolbar's
+// pictures have dozens of sizes, of which a screen shows one.
+class BakedIconEngine : public QIconEngine {
+ public:
+  explicit BakedIconEngine(std::vector<Bitmap> bitmaps)
+      : bitmaps_(std::move(bitmaps)),
+        faded_(std::ranges::any_of(bitmaps_, [](const Bitmap& b) { return b.Mode == QIcon::Disabled; })) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+    Bitmap* bitmap = Nearest(size, mode);
+    if (bitmap == nullptr || size.isEmpty()) return {};
+    if (bitmap->Loaded.isNull()) bitmap->Loaded = QPixmap(bitmap->File);
+    if (bitmap->Pixels == size) return bitmap->Loaded;
+    return bitmap->Loaded.scaled(size, Scaling(bitmap->Pixels, size), Qt::SmoothTransformation);
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+    const Bitmap* bitmap = Nearest(size, mode);
+    if (bitmap == nullptr) return {};
+    return bitmap->Pixels.scaled(size, Scaling(bitmap->Pixels, size));
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QPixmap shown = pixmap(rect.size() * ratio, mode, state);
+    shown.setDevicePixelRatio(ratio);
+    QRect centred(QPoint(), shown.deviceIndependentSize().toSize());
+    centred.moveCenter(rect.center());
+    painter->drawPixmap(centred, shown);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State /*state*/) override {
+    QList<QSize> sizes;
+    for (const Bitmap& bitmap : bitmaps_)
+      if (bitmap.Mode == Drawn(mode)) sizes.push_back(bitmap.Pixels);
+    return sizes;
+  }
+
+  bool isNull() override { return bitmaps_.empty(); }
+
+  QIconEngine* clone() const override { return new BakedIconEngine(bitmaps_); }
+
+ private:
+  // The mode whose bitmaps show `mode`.
+  QIcon::Mode Drawn(QIcon::Mode mode) const {
+    return mode == QIcon::Disabled && faded_ ? QIcon::Disabled : QIcon::Normal;
+  }
+
+  // The bitmap of exactly `size`, else the smallest of its shape that covers it, else the largest of its
+  // shape; a shape that was never drawn takes the bitmaps of every shape.
+  Bitmap* Nearest(const QSize& size, QIcon::Mode mode) {
+    const QIcon::Mode drawn = Drawn(mode);
+    const auto sameShape = [&](const Bitmap& bitmap) { return SameShape(bitmap.Pixels, size); };
+    const bool shapeDrawn =
+        std::ranges::any_of(bitmaps_, [&](const Bitmap& b) { return b.Mode == drawn && sameShape(b); });
+    Bitmap* covering = nullptr;
+    Bitmap* largest = nullptr;
+    for (Bitmap& bitmap : bitmaps_) {
+      if (bitmap.Mode != drawn || (shapeDrawn && !sameShape(bitmap))) continue;
+      if (bitmap.Pixels == size) return &bitmap;
+      const auto area = [](const Bitmap* b) { return b->Pixels.width() * b->Pixels.height(); };
+      if (bitmap.Pixels.width() >= size.width() && bitmap.Pixels.height() >= size.height() &&
+          (covering == nullptr || area(&bitmap) < area(covering)))
+        covering = &bitmap;
+      if (largest == nullptr || area(&bitmap) > area(largest)) largest = &bitmap;
+    }
+    return covering != nullptr ? covering : largest;
+  }
+
+  std::vector<Bitmap> bitmaps_;
+  bool faded_;  // whether the disabled mode has bitmaps of its own
+};
+
+// The bitmaps in the folder of one mode, each named by its size ("36x36.png").
+void AddBitmaps(std::vector<Bitmap>& bitmaps, const QString& folder, QIcon::Mode mode) {
+  const QDir files(folder);
+  for (const QString& name : files.entryList(QDir::Files, QDir::Unsorted)) {
     const QStringView base = QStringView(name).chopped(4);  // without ".png"
     const qsizetype x = base.indexOf(u'x');
     if (x < 0) continue;
-    const QSize size(base.left(x).toInt(), base.mid(x + 1).toInt());
-    if (size.isEmpty()) continue;
-    icon.addFile(bitmaps.filePath(name), size, mode);
+    const QSize pixels(base.left(x).toInt(), base.mid(x + 1).toInt());
+    if (pixels.isEmpty()) continue;
+    bitmaps.push_back({files.filePath(name), pixels, mode, {}});
   }
 }
 
 // The picture drawn at build time into every size and device pixel ratio it is shown at, with its faded
-// bitmaps for a disabled button. Qt picks the bitmap of the pixels asked for, so none is scaled.
+// bitmaps for a disabled button.
 QIcon Baked(QLatin1String picture) {
-  QIcon icon;
   const QString folder = QStringLiteral(":/icons/") + picture;
-  AddBitmaps(icon, folder + QStringLiteral("/normal"), QIcon::Normal);
-  AddBitmaps(icon, folder + QStringLiteral("/disabled"), QIcon::Disabled);
-  return icon;
+  std::vector<Bitmap> bitmaps;
+  AddBitmaps(bitmaps, folder + QStringLiteral("/normal"), QIcon::Normal);
+  AddBitmaps(bitmaps, folder + QStringLiteral("/disabled"), QIcon::Disabled);
+  // Smallest first, the order in which a window manager is given the program icon's sizes.
+  std::ranges::sort(bitmaps, {},
+                    [](const Bitmap& b) { return std::pair(b.Pixels.width(), b.Pixels.height()); });
+  return QIcon(new BakedIconEngine(std::move(bitmaps)));
 }
 
 // The picture of each toolbar button.

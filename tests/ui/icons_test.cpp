@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <array>
 #include <set>
@@ -82,6 +83,31 @@ TEST(Icons, EachToolbarButtonHasAPictureOfItsOwn) {
   }
   EXPECT_EQ(pictures.size(), kToolbarButtons.size());
   EXPECT_TRUE(ToolbarIcon(QStringLiteral("CmdNothing")).isNull());
+}
+
+// A size that was not drawn, at a ratio no desktop offers, is the nearest bitmap of its shape scaled: the
+// wide picture of the roster import never stands in for the square one of the same button elsewhere.
+TEST(Icons, AnotherSizeScalesTheNearestBitmapOfItsShape) {
+  for (const qreal ratio : {1.1, 1.33, 1.6}) {
+    SCOPED_TRACE(ratio);
+    EXPECT_EQ(UndoIcon().pixmap(QSize(20, 20), ratio).size(), QSize(20, 20) * ratio);
+    EXPECT_EQ(UndoIcon().pixmap(QSize(20, 14), ratio).size(), QSize(20, 14) * ratio);
+  }
+  EXPECT_EQ(ProgramIcon().pixmap(QSize(96, 96), 1.0).size(), QSize(96, 96));
+
+  // Painted, the picture is its bitmap, centred.
+  QImage painted(QSize(24, 24) * 2, QImage::Format_ARGB32_Premultiplied);
+  painted.setDevicePixelRatio(2.0);
+  painted.fill(Qt::transparent);
+  {
+    QPainter painter(&painted);
+    ToolbarIcon(QStringLiteral("印刷"))
+        .paint(&painter, QRect(0, 0, 24, 24), Qt::AlignCenter, QIcon::Disabled);
+  }
+  QImage expected = ToolbarIcon(QStringLiteral("印刷")).pixmap(QSize(24, 24), 2.0, QIcon::Disabled).toImage();
+  expected.setDevicePixelRatio(1.0);
+  painted.setDevicePixelRatio(1.0);
+  EXPECT_EQ(painted, expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // A window manager is given every size the icon has, so those are exactly the sizes worth drawing.
