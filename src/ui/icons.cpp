@@ -1,11 +1,11 @@
 #include "ui/icons.h"
 
-#include <QDir>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -109,29 +109,37 @@ class BakedIconEngine : public QIconEngine {
   bool faded_;  // whether the disabled mode has bitmaps of its own
 };
 
-// The bitmaps in the folder of one mode, each named by its size ("36x36.png").
-void AddBitmaps(std::vector<Bitmap>& bitmaps, const QString& folder, QIcon::Mode mode) {
-  const QDir files(folder);
-  for (const QString& name : files.entryList(QDir::Files, QDir::Unsorted)) {
-    const QStringView base = QStringView(name).chopped(4);  // without ".png"
-    const qsizetype x = base.indexOf(u'x');
-    if (x < 0) continue;
-    const QSize pixels(base.left(x).toInt(), base.mid(x + 1).toInt());
-    if (pixels.isEmpty()) continue;
-    bitmaps.push_back({files.filePath(name), pixels, mode, {}});
+// The sizes in pixels that each picture was drawn at, plainly and faded, written by the build beside the
+// bitmaps; "20x14 25x18 …".
+struct BakedSizes {
+  const char* Picture;
+  const char* Plain;
+  const char* Faded;
+};
+constexpr std::array kBakedSizes{
+#include "ui/baked_sizes.inc"
+};
+
+void AddBitmaps(std::vector<Bitmap>& bitmaps, QLatin1String picture, QLatin1String mode, const char* sizes,
+                QIcon::Mode iconMode) {
+  for (const QLatin1String name : QLatin1String(sizes).tokenize(u' ', Qt::SkipEmptyParts)) {
+    const qsizetype x = name.indexOf(u'x');
+    const QSize pixels(name.left(x).toInt(), name.mid(x + 1).toInt());
+    bitmaps.push_back(
+        {QStringLiteral(":/icons/%1/%2/%3.png").arg(picture, mode, name), pixels, iconMode, {}});
   }
 }
 
 // The picture drawn at build time into every size and device pixel ratio it is shown at, with its faded
 // bitmaps for a disabled button.
 QIcon Baked(QLatin1String picture) {
-  const QString folder = QStringLiteral(":/icons/") + picture;
+  const auto sizes =
+      std::ranges::find_if(kBakedSizes, [&](const BakedSizes& s) { return picture == s.Picture; });
   std::vector<Bitmap> bitmaps;
-  AddBitmaps(bitmaps, folder + QStringLiteral("/normal"), QIcon::Normal);
-  AddBitmaps(bitmaps, folder + QStringLiteral("/disabled"), QIcon::Disabled);
-  // Smallest first, the order in which a window manager is given the program icon's sizes.
-  std::ranges::sort(bitmaps, {},
-                    [](const Bitmap& b) { return std::pair(b.Pixels.width(), b.Pixels.height()); });
+  if (sizes != kBakedSizes.end()) {
+    AddBitmaps(bitmaps, picture, QLatin1String("normal"), sizes->Plain, QIcon::Normal);
+    AddBitmaps(bitmaps, picture, QLatin1String("disabled"), sizes->Faded, QIcon::Disabled);
+  }
   return QIcon(new BakedIconEngine(std::move(bitmaps)));
 }
 

@@ -17,7 +17,7 @@ set(tovami_icon_ratios 100 125 150 175 200 250 300)
 # tovami_bake_icon(PICTURE SVG [SIZES size...] [PIXELS size...]), a size being a side ("24") or a width and a
 # height ("20x14"). SIZES are the logical sizes a button shows the picture at: each is drawn at every ratio,
 # plainly and faded for the disabled button. PIXELS are drawn as they are, plainly. Adds the PNGs to
-# baked_icons.
+# baked_icons and the picture's sizes to baked_table.
 function(tovami_bake_icon picture svg)
   cmake_parse_arguments(PARSE_ARGV 2 bake "" "" "SIZES;PIXELS")
   set(buttons)
@@ -63,9 +63,15 @@ function(tovami_bake_icon picture svg)
     COMMENT "Drawing the picture ${picture}"
     VERBATIM)
   set(baked_icons ${baked_icons} ${outputs} PARENT_SCOPE)
+  # The program learns the sizes from this table rather than by listing the resource folders.
+  list(JOIN plain " " plainSizes)
+  list(JOIN buttons " " fadedSizes)
+  string(APPEND baked_table "    BakedSizes{\"${picture}\", \"${plainSizes}\", \"${fadedSizes}\"},\n")
+  set(baked_table ${baked_table} PARENT_SCOPE)
 endfunction()
 
 set(baked_icons)
+set(baked_table)
 set(drawings ${CMAKE_CURRENT_LIST_DIR})
 
 # The main window's toolbar and the name list's buttons are 24 pixels.
@@ -82,6 +88,10 @@ tovami_bake_icon(down_arrow ${drawings}/down_arrow.svg SIZES 24 28)
 tovami_bake_icon(column ${drawings}/column.svg PIXELS 56)
 # The program icon in the sizes a window manager takes for a window's icon, and the about box's 48.
 tovami_bake_icon(program ${PROJECT_SOURCE_DIR}/desktop/tovami.svg PIXELS 16 32 48 64 128 256)
+
+# Included by src/ui/icons.cpp into its table of BakedSizes, rewritten only when a size changes.
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/baked_sizes.inc CONTENT "${baked_table}")
+target_include_directories(tovami_ui PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
 qt_add_resources(tovami_ui baked_icons PREFIX /icons BASE ${CMAKE_CURRENT_BINARY_DIR}/icons
                  FILES ${baked_icons})
