@@ -1,6 +1,8 @@
-// The program's pictures: its own icon, the toolbar buttons' and the small buttons of its dialogs, drawn as
-// vectors so that they are sharp at every size and device pixel ratio. A disabled button's picture is drawn
-// faded. One arrow means undo wherever it stands.
+// The program's pictures: its own icon, the toolbar buttons' and the small buttons of its dialogs. Each is
+// drawn at build time from its SVG (src/ui/icons/) into bitmaps at every size a window shows it at, times the
+// device pixel ratios that desktops offer, so that it is sharp there without a renderer at run time; other
+// ratios scale the nearest bitmap. A disabled button's picture is faded. One arrow means undo wherever it
+// stands.
 
 #pragma once
 
