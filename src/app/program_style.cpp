@@ -1,11 +1,12 @@
 #include "app/program_style.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QPixmap>
 #include <QStyleOption>
 
 #include <initializer_list>
+
+#include "ui/icons.h"
 
 namespace tovami {
 namespace {
@@ -13,12 +14,11 @@ namespace {
 // Qt's own picture in each of `sides`, "toolbar-ext-h-16.png" for a `name` of "toolbar-ext-h" and 16.
 QIcon QtPicture(QLatin1StringView name, std::initializer_list<int> sides) {
   QIcon icon;
-  for (const int side : sides) {
-    QImageReader reader(
-        QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(name).arg(side), "png");
-    reader.setAutoDetectImageFormat(false);
-    if (const QImage image = reader.read(); !image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-  }
+  for (const int side : sides)
+    if (const QImage image = ReadPng(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(name).arg(side));
+        !image.isNull())
+      icon.addPixmap(QPixmap::fromImage(image));
   return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/icons.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
@@ -47,7 +48,7 @@ class BakedIconEngine : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
     Bitmap* bitmap = Nearest(size, mode);
     if (bitmap == nullptr || size.isEmpty()) return {};
-    if (bitmap->Loaded.isNull()) bitmap->Loaded = QPixmap(bitmap->File);
+    if (bitmap->Loaded.isNull()) bitmap->Loaded = QPixmap::fromImage(ReadPng(bitmap->File));
     if (bitmap->Pixels == size) return bitmap->Loaded;
     return bitmap->Loaded.scaled(size, Scaling(bitmap->Pixels, size), Qt::SmoothTransformation);
   }
@@ -183,6 +184,12 @@ QPixmap ColumnPicture() {
   QPixmap picture(QStringLiteral(":/icons/column/normal/56x56.png"));
   picture.setDevicePixelRatio(2.0);
   return picture;
+}
+
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 }  // namespace tovami

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -38,5 +39,10 @@ QIcon ReturnIcon();
 // A table with its middle column lifted, 28 x 28 at twice the pixel density: the column the user drags
 // from a roster's preview, shown as the cursor while dragging.
 QPixmap ColumnPicture();
+
+// The PNG at `path` (a resource such as ":/icons/…"), read by Qt's own PNG reader alone; a null image when
+// it cannot be read. Qt's usual reading first offers a file to every image plugin, which loads them all (the
+// SVG plugin with QtSvg among them) for one bitmap.
+QImage ReadPng(const QString& path);
 
 }  // namespace tovami
