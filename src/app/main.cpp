@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <optional>
+
 #include "app/connect_windows.h"
 #include "app/font_warm_up.h"
 #include "app/program_style.h"
@@ -12,6 +14,7 @@
 #include "mainwindow/editor/cell_editor.h"
 #include "mainwindow/editor/cell_editor_commands.h"
 #include "mainwindow/gestures/sheet_gestures.h"
+#include "mainwindow/window/document_commands.h"
 #include "mainwindow/window/main_window.h"
 #include "mainwindow/window/printer_paper.h"
 #include "mainwindow/window/start_up.h"
@@ -60,11 +63,19 @@ int main(int argc, char** argv) {
   QObject::connect(sheet, &tovami::SheetView::Hint, &window, &tovami::MainWindow::SetHint);
   QObject::connect(editor, &tovami::CellEditor::Hint, &window, &tovami::MainWindow::SetHint);
   tovami::ConnectWindows(window, *sheet, *editor, workspace, prompts);
+
+  // The document named on the command line is read before the window shows, so that the sheet starts
+  // drawing it as the window shows; a file that cannot be read is reported over the window.
+  std::optional<tovami::Failure> unread;
+  if (const QString path = tovami::CommandLinePath(QApplication::arguments().mid(1)); !path.isEmpty()) {
+    if (auto document = tovami::ReadDocumentFile(path))
+      window.Open(std::move(*document), path);
+    else
+      unread = document.Error();
+  }
   window.PlaceOnScreen();
   window.show();
-
-  if (const QString path = tovami::CommandLinePath(QApplication::arguments().mid(1)); !path.isEmpty())
-    window.OpenFromPath(path);
+  if (unread) prompts.Tell(&window, unread->Reason);
   fonts.Finish();
   return QApplication::exec();
 }

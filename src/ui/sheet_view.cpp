@@ -66,8 +66,8 @@ class SheetView::Sheet : public QWidget {
   }
 
   // The drawing is out of date: it is made again, in `pixels` of `ratio`. A sheet in view starts the new
-  // drawing at once and shows it at its next paint; a hidden sheet draws when it is first painted, so that a
-  // document replaced before the window shows costs no drawing.
+  // drawing at once and shows it at its next paint; a hidden sheet starts it as it shows, so that documents
+  // replaced before the window shows cost one drawing.
   void Invalidate(QSize pixels, qreal ratio) {
     stale_ = true;
     asked_ = false;
@@ -90,6 +90,10 @@ class SheetView::Sheet : public QWidget {
                       QRectF(QPointF(area.topLeft()) * drawing_.devicePixelRatio(),
                              QSizeF(area.size()) * drawing_.devicePixelRatio()));
     PaintMarks(painter);
+  }
+
+  void showEvent(QShowEvent* /*event*/) override {
+    if (stale_ && !asked_) Ask();
   }
 
   void mousePressEvent(QMouseEvent* event) override {

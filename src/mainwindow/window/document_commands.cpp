@@ -71,15 +71,18 @@ bool ConfirmSave(Workspace& workspace, Prompts& prompts, QWidget* parent) {
   return false;
 }
 
-bool OpenDocumentFromPath(Workspace& workspace, Prompts& prompts, QWidget* parent, const QString& path) {
-  auto bytes = ReadWholeFile(path);
-  if (!bytes) {
-    prompts.Tell(parent, FileProblem(path, bytes.Error().Reason));
-    return false;
-  }
+Result<Document> ReadDocumentFile(const QString& path) {
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) return Failure{FileProblem(path, bytes.Error().Reason)};
   auto document = DecodeDocument(*bytes, DocumentFileKind::Document);
+  if (!document) return Failure{FileProblem(path, document.Error().Reason)};
+  return document;
+}
+
+bool OpenDocumentFromPath(Workspace& workspace, Prompts& prompts, QWidget* parent, const QString& path) {
+  auto document = ReadDocumentFile(path);
   if (!document) {
-    prompts.Tell(parent, FileProblem(path, document.Error().Reason));
+    prompts.Tell(parent, document.Error().Reason);
     return false;
   }
   workspace.Open(std::move(*document), path);

@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/model/document.h"
+#include "formats/result.h"
+
 class QWidget;
 
 namespace tovami {
@@ -39,6 +42,10 @@ bool SaveDocument(Workspace& workspace, Prompts& prompts, QWidget* parent, SaveM
 // True when the caller may go on and replace or drop the document: nothing to save, No, or a save that
 // went through.
 bool ConfirmSave(Workspace& workspace, Prompts& prompts, QWidget* parent);
+
+// The document in the file at `path`; a missing or damaged file fails with the message that names it and
+// gives the reason.
+Result<Document> ReadDocumentFile(const QString& path);
 
 // Reads `path` and makes it the document. A missing or damaged file is named in a message with the reason
 // and changes nothing.

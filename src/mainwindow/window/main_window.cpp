@@ -188,6 +188,11 @@ bool MainWindow::OpenFromPath(const QString& path) {
   return true;
 }
 
+void MainWindow::Open(Document document, const QString& path) {
+  workspace_.Open(std::move(document), path);
+  Opened();
+}
+
 bool MainWindow::Save(SaveMode mode) {
   Q_EMIT StorePendingEdits();
   return SaveDocument(workspace_, prompts_, this, mode);

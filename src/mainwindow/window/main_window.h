@@ -48,6 +48,9 @@ class MainWindow : public QMainWindow {
   // The document commands of the toolbar and the menus; each answers whether it went through.
   bool OpenFromDialog();
   bool OpenFromPath(const QString& path);
+  // Makes `document`, read from `path`, the window's document: the document named on the command line,
+  // read before the window first shows.
+  void Open(Document document, const QString& path);
   bool Save(SaveMode mode);
 
   // Fills the work area of the window's screen.
