@@ -101,7 +101,7 @@ PrinterPaperQuestion::PrinterPaperQuestion(std::function<std::optional<PrinterPa
 }
 
 std::optional<PrinterPaper> PrinterPaperQuestion::Answer() {
-  if (answer_.wait_until(deadline_) != std::future_status::ready) return std::nullopt;
+  if (!answer_.valid() || answer_.wait_until(deadline_) != std::future_status::ready) return std::nullopt;
   return answer_.get();
 }
 

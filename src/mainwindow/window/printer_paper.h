@@ -47,7 +47,7 @@ class PrinterPaperQuestion {
                                 std::chrono::milliseconds patience = std::chrono::seconds(1));
 
   // What the query answered within the patience, or nothing; waits for what is left of the patience at most.
-  // Called once.
+  // Only the first call can have an answer.
   std::optional<PrinterPaper> Answer();
 
  private:
