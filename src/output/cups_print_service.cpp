@@ -1,17 +1,13 @@
-#include <cups/cups.h>
-#include <cups/ppd.h>
-
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 
 #include "output/print_service.h"
-
-// The driver's labels of papers and trays are found only in its PPD, whose functions CUPS marks as
-// deprecated in favour of IPP attributes that carry keywords alone.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include "ui/cups_library.h"
 
 namespace tovami {
 namespace {
@@ -40,19 +36,33 @@ constexpr std::array kKnownPapers{
 };
 
 struct DestsDeleter {
+  const CupsLibrary* Library = nullptr;
   int Count = 0;
-  void operator()(cups_dest_t* dests) const { cupsFreeDests(Count, dests); }
+  void operator()(cups_dest_t* dests) const { Library->cupsFreeDests(Count, dests); }
 };
+// The destinations with their count, which the deleter keeps.
+using Dests = std::unique_ptr<cups_dest_t, DestsDeleter>;
+
+Dests AllDests(const CupsLibrary& cups) {
+  cups_dest_t* dests = nullptr;
+  const int count = cups.cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  return Dests(dests, DestsDeleter{&cups, count});
+}
+
+std::span<const cups_dest_t> Each(const Dests& dests) {
+  return {dests.get(), static_cast<std::size_t>(std::max(0, dests.get_deleter().Count))};
+}
 
 struct PpdCloser {
-  void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
+  const CupsLibrary* Library = nullptr;
+  void operator()(ppd_file_t* ppd) const { Library->ppdClose(ppd); }
 };
 
 // The printer's PPD, or nothing. The file that CUPS fetches is the caller's to remove.
-std::unique_ptr<ppd_file_t, PpdCloser> OpenPpd(const QString& printer) {
-  const char* path = cupsGetPPD(printer.toUtf8().constData());
+std::unique_ptr<ppd_file_t, PpdCloser> OpenPpd(const CupsLibrary& cups, const QString& printer) {
+  const char* path = cups.cupsGetPPD(printer.toUtf8().constData());
   if (path == nullptr) return nullptr;
-  std::unique_ptr<ppd_file_t, PpdCloser> ppd(ppdOpenFile(path));
+  std::unique_ptr<ppd_file_t, PpdCloser> ppd(cups.ppdOpenFile(path), PpdCloser{&cups});
   QFile::remove(QString::fromLocal8Bit(path));
   return ppd;
 }
@@ -81,37 +91,44 @@ std::int16_t PaperCodeForSize(QSizeF size) {
   return 0;
 }
 
+CupsPrintService::CupsPrintService() : CupsPrintService(Cups) {}
+
+CupsPrintService::CupsPrintService(CupsLoader cups) : cups_(cups) {}
+
 QStringList CupsPrintService::Printers() {
-  cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-  const std::unique_ptr<cups_dest_t, DestsDeleter> owner(dests, DestsDeleter{count});
+  const CupsLibrary* cups = cups_();
+  if (cups == nullptr) return {};
+  const Dests dests = AllDests(*cups);
   QStringList names;
-  for (int at = 0; at < count; ++at)
-    if (dests[at].instance == nullptr) names << Text(dests[at].name);
+  for (const cups_dest_t& dest : Each(dests))
+    if (dest.instance == nullptr) names << Text(dest.name);
   return names;
 }
 
 QString CupsPrintService::DefaultPrinter() {
-  cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-  const std::unique_ptr<cups_dest_t, DestsDeleter> owner(dests, DestsDeleter{count});
-  for (int at = 0; at < count; ++at)
-    if (dests[at].is_default != 0) return Text(dests[at].name);
-  return count > 0 ? Text(dests[0].name) : QString();
+  const CupsLibrary* cups = cups_();
+  if (cups == nullptr) return {};
+  const Dests dests = AllDests(*cups);
+  const auto all = Each(dests);
+  for (const cups_dest_t& dest : all)
+    if (dest.is_default != 0) return Text(dest.name);
+  return all.empty() ? QString() : Text(all.front().name);
 }
 
 PrinterCapabilities CupsPrintService::Capabilities(const QString& printer) {
   PrinterCapabilities capabilities;
-  const auto ppd = OpenPpd(printer);
+  const CupsLibrary* cups = cups_();
+  if (cups == nullptr) return capabilities;
+  const auto ppd = OpenPpd(*cups, printer);
   if (!ppd) return capabilities;
-  ppdMarkDefaults(ppd.get());
+  cups->ppdMarkDefaults(ppd.get());
 
   std::int16_t nextOwnCode = kFirstDriverPaperCode;
-  if (const ppd_option_t* sizes = ppdFindOption(ppd.get(), "PageSize")) {
+  if (const ppd_option_t* sizes = cups->ppdFindOption(ppd.get(), "PageSize")) {
     capabilities.DefaultPaper = Text(sizes->defchoice);
     for (int at = 0; at < sizes->num_choices; ++at) {
       const ppd_choice_t& choice = sizes->choices[at];
-      const ppd_size_t* size = ppdPageSize(ppd.get(), choice.choice);
+      const ppd_size_t* size = cups->ppdPageSize(ppd.get(), choice.choice);
       // The driver's "Custom" stands for the sizes of the user's own, which have an entry of their own.
       if (size == nullptr || QByteArrayView(choice.choice) == "Custom") continue;
       const QSizeF points(std::min(size->width, size->length), std::max(size->width, size->length));
@@ -120,7 +137,7 @@ PrinterCapabilities CupsPrintService::Capabilities(const QString& printer) {
       capabilities.Papers.push_back({code, Text(choice.choice), Text(choice.text), points});
     }
   }
-  if (const ppd_option_t* trays = ppdFindOption(ppd.get(), "InputSlot")) {
+  if (const ppd_option_t* trays = cups->ppdFindOption(ppd.get(), "InputSlot")) {
     capabilities.DefaultTray = Text(trays->defchoice);
     for (int at = 0; at < trays->num_choices; ++at)
       capabilities.Trays.push_back({Text(trays->choices[at].choice), Text(trays->choices[at].text)});
@@ -141,10 +158,12 @@ PrinterCapabilities CupsPrintService::Capabilities(const QString& printer) {
 }
 
 Result<int> CupsPrintService::Submit(const PrintJob& job) {
+  const CupsLibrary* cups = cups_();
+  if (cups == nullptr) return Failure{QStringLiteral("印刷の機能 (libcups) を読み込めません。")};
   cups_option_t* options = nullptr;
   int count = 0;
   const auto add = [&](const QString& name, const QString& value) {
-    count = cupsAddOption(name.toUtf8().constData(), value.toUtf8().constData(), count, &options);
+    count = cups->cupsAddOption(name.toUtf8().constData(), value.toUtf8().constData(), count, &options);
   };
   for (const auto& [name, value] : job.Options) add(name, value);
   add("copies", QString::number(job.Copies));
@@ -157,24 +176,26 @@ Result<int> CupsPrintService::Submit(const PrintJob& job) {
 
   const QByteArray printer = job.Printer.toUtf8();
   const QByteArray title = job.Title.toUtf8();
-  const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, printer.constData(), title.constData(), count, options);
-  Result<int> result = Failure{Text(cupsLastErrorString())};
+  const int id =
+      cups->cupsCreateJob(CUPS_HTTP_DEFAULT, printer.constData(), title.constData(), count, options);
+  Result<int> result = Failure{Text(cups->cupsLastErrorString())};
   if (id > 0) {
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, printer.constData(), id, title.constData(), CUPS_FORMAT_PDF,
-                          1) != HTTP_STATUS_CONTINUE) {
-      result = Failure{Text(cupsLastErrorString())};
+    if (cups->cupsStartDocument(CUPS_HTTP_DEFAULT, printer.constData(), id, title.constData(),
+                                CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
+      result = Failure{Text(cups->cupsLastErrorString())};
     } else {
-      const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.Pdf.constData(),
-                                                static_cast<size_t>(job.Pdf.size())) == HTTP_STATUS_CONTINUE;
-      const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, printer.constData());
+      const bool written =
+          cups->cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.Pdf.constData(),
+                                     static_cast<size_t>(job.Pdf.size())) == HTTP_STATUS_CONTINUE;
+      const ipp_status_t finished = cups->cupsFinishDocument(CUPS_HTTP_DEFAULT, printer.constData());
       if (written && finished <= IPP_STATUS_OK_EVENTS_COMPLETE)
         result = id;
       else
-        result = Failure{Text(cupsLastErrorString())};
+        result = Failure{Text(cups->cupsLastErrorString())};
     }
-    if (!result) cupsCancelJob2(CUPS_HTTP_DEFAULT, printer.constData(), id, 0);
+    if (!result) cups->cupsCancelJob2(CUPS_HTTP_DEFAULT, printer.constData(), id, 0);
   }
-  cupsFreeOptions(count, options);
+  cups->cupsFreeOptions(count, options);
   return result;
 }
 

@@ -87,12 +87,25 @@ class PrintService {
   virtual Result<int> Submit(const PrintJob& job) = 0;
 };
 
+struct CupsLibrary;
+
 class CupsPrintService : public PrintService {
  public:
+  // Gives the table of libcups when a query first needs it, or nullptr when the library is missing.
+  using CupsLoader = const CupsLibrary* (*)();
+
+  // Loads libcups at the first query, not before.
+  CupsPrintService();
+  // With no library the service has no printers and refuses every job with a reason.
+  explicit CupsPrintService(CupsLoader cups);
+
   QStringList Printers() override;
   QString DefaultPrinter() override;
   PrinterCapabilities Capabilities(const QString& printer) override;
   Result<int> Submit(const PrintJob& job) override;
+
+ private:
+  CupsLoader cups_;
 };
 
 // A print service whose queries wait for an answer no longer than `patience`; one that comes too late

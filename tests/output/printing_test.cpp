@@ -1,7 +1,6 @@
 // Printing through a private print server whose two queues capture each job: "Office" (A4, A3, A5, B4, B5,
 // custom sizes, four trays; the default) and "Small" (A4, postcard, Letter; no custom sizes).
 
-#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +21,7 @@
 #include "output/output_commands.h"
 #include "output/printer_dialog.h"
 #include "support/scripted_prompts.h"
+#include "ui/cups_library.h"
 
 namespace tovami {
 namespace {
@@ -352,7 +352,9 @@ TEST_F(Printing, ARefusedJobIsReported) {
 }
 
 TEST(PrintingWithoutPrinters, IsReportedAndAsksNothing) {
-  cupsSetServer("/nonexistent/tovami-print-server");
+  const CupsLibrary* cups = Cups();
+  ASSERT_NE(cups, nullptr);
+  cups->cupsSetServer("/nonexistent/tovami-print-server");
   {
     QTemporaryDir folder;
     Workspace workspace(folder.path());
@@ -362,7 +364,24 @@ TEST(PrintingWithoutPrinters, IsReportedAndAsksNothing) {
     commands.PrintDocument();
     EXPECT_EQ(prompts.Shown, QStringList{"プリンターがインストールされていないため、印刷できません。"});
   }
-  cupsSetServer(nullptr);
+  cups->cupsSetServer(nullptr);
+}
+
+TEST(PrintingWithoutLibcups, LooksLikeNoPrinterAndRefusesAJobWithAReason) {
+  CupsPrintService service([]() -> const CupsLibrary* { return nullptr; });
+  EXPECT_TRUE(service.Printers().isEmpty());
+  EXPECT_TRUE(service.DefaultPrinter().isEmpty());
+  EXPECT_TRUE(service.Capabilities("Office").Papers.empty());
+  const Result<int> submitted = service.Submit(PrintJob{"Office", "名簿", "%PDF-1.4"});
+  ASSERT_FALSE(submitted);
+  EXPECT_EQ(submitted.Error().Reason, "印刷の機能 (libcups) を読み込めません。");
+
+  QTemporaryDir folder;
+  Workspace workspace(folder.path());
+  ScriptedPrompts prompts;
+  OutputCommands commands(workspace, prompts, service, nullptr);
+  commands.PrintDocument();
+  EXPECT_EQ(prompts.Shown, QStringList{"プリンターがインストールされていないため、印刷できません。"});
 }
 
 }  // namespace

@@ -1,17 +1,13 @@
 #include "mainwindow/window/printer_paper.h"
 
-#include <cups/cups.h>
-
-#include <QtGlobal>
-
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <memory>
 #include <thread>
 
 #include "engine/layout/paper_table.h"
+#include "ui/cups_library.h"
 
 namespace tovami {
 namespace {
@@ -48,27 +44,27 @@ struct Medium {
   double Length = 0;
 };
 
-std::optional<Medium> MediumNamed(const char* name) {
-  const pwg_media_t* media = pwgMediaForPWG(name);
-  if (media == nullptr) media = pwgMediaForLegacy(name);
-  if (media == nullptr) media = pwgMediaForPPD(name);
+std::optional<Medium> MediumNamed(const CupsLibrary& cups, const char* name) {
+  const pwg_media_t* media = cups.pwgMediaForPWG(name);
+  if (media == nullptr) media = cups.pwgMediaForLegacy(name);
+  if (media == nullptr) media = cups.pwgMediaForPPD(name);
   if (media == nullptr || media->width <= 0 || media->length <= 0) return std::nullopt;
   return Medium{media->width / 100.0, media->length / 100.0};
 }
 
 // The medium that the printer states as its default. CUPS's own choice of a default comes last: it can be
 // another medium that the printer takes, such as Letter or A5 for a printer set to A4.
-std::optional<Medium> DefaultMediumOf(cups_dest_t* destination) {
-  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination);
+std::optional<Medium> DefaultMediumOf(const CupsLibrary& cups, cups_dest_t* destination) {
+  cups_dinfo_t* info = cups.cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination);
   if (info == nullptr) return std::nullopt;
   std::optional<Medium> medium;
-  if (ipp_attribute_t* stated = cupsFindDestDefault(CUPS_HTTP_DEFAULT, destination, info, "media"))
-    if (const char* name = ippGetString(stated, 0, nullptr)) medium = MediumNamed(name);
+  if (ipp_attribute_t* stated = cups.cupsFindDestDefault(CUPS_HTTP_DEFAULT, destination, info, "media"))
+    if (const char* name = cups.ippGetString(stated, 0, nullptr)) medium = MediumNamed(cups, name);
   cups_size_t size{};
-  if (!medium && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination, info, 0, &size) != 0 &&
+  if (!medium && cups.cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination, info, 0, &size) != 0 &&
       size.width > 0 && size.length > 0)
     medium = Medium{size.width / 100.0, size.length / 100.0};
-  cupsFreeDestInfo(info);
+  cups.cupsFreeDestInfo(info);
   return medium;
 }
 
@@ -95,36 +91,40 @@ PrinterPaper PaperFromMedium(double widthMm, double lengthMm, bool landscape) {
   return paper;
 }
 
-std::optional<PrinterPaper> AskWithPatience(std::function<std::optional<PrinterPaper>()> query,
-                                            std::chrono::milliseconds patience) {
+PrinterPaperQuestion::PrinterPaperQuestion(std::function<std::optional<PrinterPaper>()> query,
+                                           std::chrono::milliseconds patience)
+    : deadline_(std::chrono::steady_clock::now() + patience) {
   // The promise lives with the thread, so that an answer after the wait has somewhere to go.
   auto promise = std::make_shared<std::promise<std::optional<PrinterPaper>>>();
-  auto answer = promise->get_future();
+  answer_ = promise->get_future();
   std::thread([promise, query = std::move(query)] { promise->set_value(query()); }).detach();
-  if (answer.wait_for(patience) != std::future_status::ready) return std::nullopt;
-  return answer.get();
+}
+
+std::optional<PrinterPaper> PrinterPaperQuestion::Answer() {
+  if (!answer_.valid() || answer_.wait_until(deadline_) != std::future_status::ready) return std::nullopt;
+  return answer_.get();
 }
 
 std::optional<PrinterPaper> QueryDefaultPrinterPaper() {
-  cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+  const CupsLibrary* cups = Cups();
+  if (cups == nullptr) return std::nullopt;
+  cups_dest_t* destination = cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
   if (destination == nullptr) return std::nullopt;
   std::optional<Medium> medium;
-  if (const char* name = cupsGetOption("media", destination->num_options, destination->options))
-    medium = MediumNamed(name);
-  if (!medium) medium = DefaultMediumOf(destination);
+  if (const char* name = cups->cupsGetOption("media", destination->num_options, destination->options))
+    medium = MediumNamed(*cups, name);
+  if (!medium) medium = DefaultMediumOf(*cups, destination);
   const char* orientation =
-      cupsGetOption("orientation-requested", destination->num_options, destination->options);
+      cups->cupsGetOption("orientation-requested", destination->num_options, destination->options);
   // IPP's 4 and 5 are landscape and reverse landscape.
   const bool landscape =
       orientation != nullptr && (std::strcmp(orientation, "4") == 0 || std::strcmp(orientation, "5") == 0);
-  cupsFreeDests(1, destination);
+  cups->cupsFreeDests(1, destination);
   if (!medium) return std::nullopt;
   return PaperFromMedium(medium->Width, medium->Length, landscape);
 }
 
-std::optional<PrinterPaper> DefaultPrinterPaper() {
-  return AskWithPatience(QueryDefaultPrinterPaper, std::chrono::seconds(1));
-}
+std::optional<PrinterPaper> DefaultPrinterPaper() { return PrinterPaperQuestion().Answer(); }
 
 void ApplyPrinterPaper(DocumentHeader& header, const std::optional<PrinterPaper>& paper) {
   if (!paper) {

@@ -1,13 +1,15 @@
 // The paper of the default printer, which a new document starts with.
 //
-// The print service is asked on a thread of its own: a service that does not answer delays the start by the
-// patience given and no more. A size that the paper table lacks keeps its measured width and height.
+// The print service is asked on a thread of its own, from the top of the program on, so that loading libcups
+// and asking the service overlap the rest of the start: a service that does not answer delays the start by
+// the patience given and no more. A size that the paper table lacks keeps its measured width and height.
 
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include "engine/model/document.h"
@@ -24,16 +26,36 @@ struct PrinterPaper {
 // The paper for a medium of `widthMm` x `lengthMm` (either order), turned when `landscape`.
 PrinterPaper PaperFromMedium(double widthMm, double lengthMm, bool landscape);
 
-// What `query` answers within `patience`, or nothing. A late answer is dropped; the query then finishes on
-// its own, so it must own whatever it uses.
-std::optional<PrinterPaper> AskWithPatience(std::function<std::optional<PrinterPaper>()> query,
-                                            std::chrono::milliseconds patience);
-
 // The default printer's paper through CUPS: its "media" option, or else the medium that the printer
-// reports as its default. Nothing when there is no printer or it names no medium. Blocks while CUPS does.
+// reports as its default. Nothing when libcups is missing, there is no printer or it names no medium. Loads
+// libcups on the calling thread, and blocks while CUPS does.
 std::optional<PrinterPaper> QueryDefaultPrinterPaper();
 
-// The default printer's paper, asked for at most one second.
+// A question put to the print service at construction and answered on a thread of its own. That thread
+// makes no QObject, since Qt would take it for the main thread, so the question may be put before the
+// application object exists:
+//
+//   PrinterPaperQuestion printerPaper;  // first thing in main
+//   ...
+//   workspace.Open(StartDocument(printerPaper.Answer()), QString());
+//
+// The patience counts from the question. A late answer is dropped; the query then finishes on its own, so
+// it must own whatever it uses.
+class PrinterPaperQuestion {
+ public:
+  explicit PrinterPaperQuestion(std::function<std::optional<PrinterPaper>()> query = QueryDefaultPrinterPaper,
+                                std::chrono::milliseconds patience = std::chrono::seconds(1));
+
+  // What the query answered within the patience, or nothing; waits for what is left of the patience at most.
+  // Only the first call can have an answer.
+  std::optional<PrinterPaper> Answer();
+
+ private:
+  std::chrono::steady_clock::time_point deadline_;
+  std::future<std::optional<PrinterPaper>> answer_;
+};
+
+// The default printer's paper, asked for at most one second from now.
 std::optional<PrinterPaper> DefaultPrinterPaper();
 
 // Puts `paper` on the header; with no paper the header keeps A4 upright, so that the sheet can be drawn.

@@ -65,21 +65,29 @@ TEST(PrinterPaperTest, WithoutAPrinterTheDocumentStartsOnA4Upright) {
 }
 
 TEST(PrinterPaperTest, APrintServiceThatDoesNotAnswerDelaysTheStartOneSecondAtMost) {
+  const auto slow = [] {
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    return std::optional<PrinterPaper>(PrinterPaper{});
+  };
   QElapsedTimer clock;
   clock.start();
-  const auto silent = AskWithPatience(
-      [] {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        return std::optional<PrinterPaper>(PrinterPaper{});
-      },
-      std::chrono::milliseconds(200));
-  EXPECT_FALSE(silent);
+  PrinterPaperQuestion silent(slow, std::chrono::milliseconds(200));
+  EXPECT_FALSE(silent.Answer());
   EXPECT_LT(clock.elapsed(), 1000);
 
-  const auto prompt = AskWithPatience([] { return std::optional(PaperFromMedium(148, 210, false)); },
-                                      std::chrono::seconds(5));
-  ASSERT_TRUE(prompt);
-  EXPECT_EQ(prompt->Code, 11);
+  // The patience runs from the question: the rest of the start-up has used it up before the answer is
+  // wanted, which then comes at once.
+  PrinterPaperQuestion early(slow, std::chrono::milliseconds(200));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  clock.restart();
+  EXPECT_FALSE(early.Answer());
+  EXPECT_LT(clock.elapsed(), 100);
+
+  PrinterPaperQuestion prompt([] { return std::optional(PaperFromMedium(148, 210, false)); },
+                              std::chrono::seconds(5));
+  const auto answer = prompt.Answer();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->Code, 11);
 }
 
 TEST(StartUpTest, TheWorkDatabaseIsAFreshQmxNameWithNoFile) {
