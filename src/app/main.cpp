@@ -45,10 +45,17 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("tovami");
   LoadJapaneseTranslations(application);
 
+  // The document named on the command line is read before the window is built. The printer is then not
+  // asked for a new document's paper, and the sheet starts drawing the document as the window shows. A file
+  // that cannot be read is reported over the window, which shows a new document.
+  std::optional<tovami::Result<tovami::Document>> named;
+  const QString path = tovami::CommandLinePath(QApplication::arguments().mid(1));
+  if (!path.isEmpty()) named = tovami::ReadDocumentFile(path);
+
   // The undo slot files go with the workspace; the work database with the main window.
   const QString temporaryFolder = QDir::tempPath();
   tovami::Workspace workspace(temporaryFolder);
-  workspace.Open(tovami::StartDocument(tovami::DefaultPrinterPaper()), QString());
+  if (!named || !*named) workspace.Open(tovami::StartDocument(tovami::DefaultPrinterPaper()), QString());
   workspace.WorkDatabasePath = tovami::NewWorkDatabasePath(temporaryFolder);
 
   tovami::DialogPrompts prompts;
@@ -64,18 +71,10 @@ int main(int argc, char** argv) {
   QObject::connect(editor, &tovami::CellEditor::Hint, &window, &tovami::MainWindow::SetHint);
   tovami::ConnectWindows(window, *sheet, *editor, workspace, prompts);
 
-  // The document named on the command line is read before the window shows, so that the sheet starts
-  // drawing it as the window shows; a file that cannot be read is reported over the window.
-  std::optional<tovami::Failure> unread;
-  if (const QString path = tovami::CommandLinePath(QApplication::arguments().mid(1)); !path.isEmpty()) {
-    if (auto document = tovami::ReadDocumentFile(path))
-      window.Open(std::move(*document), path);
-    else
-      unread = document.Error();
-  }
+  if (named && *named) window.Open(std::move(**named), path);
   window.PlaceOnScreen();
   window.show();
-  if (unread) prompts.Tell(&window, unread->Reason);
+  if (named && !*named) prompts.Tell(&window, named->Error().Reason);
   fonts.Finish();
   return QApplication::exec();
 }

@@ -1,8 +1,9 @@
 // The paper of the default printer, which a new document starts with.
 //
-// The print service is asked on a thread of its own, from the top of the program on, so that loading libcups
-// and asking the service overlap the rest of the start: a service that does not answer delays the start by
-// the patience given and no more. A size that the paper table lacks keeps its measured width and height.
+// The print service is asked on a thread of its own: a service that does not answer delays the start by the
+// patience given and no more. libcups is loaded only then, so a start with a document named on the command
+// line, which needs no new document, never loads it. A size that the paper table lacks keeps its measured
+// width and height.
 
 #pragma once
 
@@ -33,14 +34,8 @@ std::optional<PrinterPaper> QueryDefaultPrinterPaper();
 
 // A question put to the print service at construction and answered on a thread of its own. That thread
 // makes no QObject, since Qt would take it for the main thread, so the question may be put before the
-// application object exists:
-//
-//   PrinterPaperQuestion printerPaper;  // first thing in main
-//   ...
-//   workspace.Open(StartDocument(printerPaper.Answer()), QString());
-//
-// The patience counts from the question. A late answer is dropped; the query then finishes on its own, so
-// it must own whatever it uses.
+// application object exists. The patience counts from the question. A late answer is dropped; the query then
+// finishes on its own, so it must own whatever it uses.
 class PrinterPaperQuestion {
  public:
   explicit PrinterPaperQuestion(std::function<std::optional<PrinterPaper>()> query = QueryDefaultPrinterPaper,
