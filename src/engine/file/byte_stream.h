@@ -30,9 +30,10 @@ class FirstFailure {
   void Fail(const QString& reason) {
     if (!failure_) failure_ = Failure{reason};
   }
-  // Fails with `reason` unless `condition` holds; returns `condition`.
-  bool Require(bool condition, const QString& reason) {
-    if (!condition) Fail(reason);
+  // Fails with `reason` unless `condition` holds; returns `condition`. The reason is a text constant, made a
+  // QString only on failure: a file is checked at every field.
+  bool Require(bool condition, const char* reason) {
+    if (!condition) Fail(QString::fromUtf8(reason));
     return condition;
   }
   const Failure& Error() const { return *failure_; }
