@@ -45,22 +45,26 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("tovami");
   LoadJapaneseTranslations(application);
 
-  // The document named on the command line is read before the window is built. The printer is then not
-  // asked for a new document's paper, and the sheet starts drawing the document as the window shows. A file
-  // that cannot be read is reported over the window, which shows a new document.
-  std::optional<tovami::Result<tovami::Document>> named;
-  const QString path = tovami::CommandLinePath(QApplication::arguments().mid(1));
-  if (!path.isEmpty()) named = tovami::ReadDocumentFile(path);
-
   // The undo slot files go with the workspace; the work database with the main window.
   const QString temporaryFolder = QDir::tempPath();
   tovami::Workspace workspace(temporaryFolder);
-  if (!named || !*named) workspace.Open(tovami::StartDocument(tovami::DefaultPrinterPaper()), QString());
   workspace.WorkDatabasePath = tovami::NewWorkDatabasePath(temporaryFolder);
 
+  // The first document, before any window: the one named on the command line, or a new one on the printer's
+  // paper, for which the printer is asked only then. A file that cannot be read is reported over the window,
+  // which shows a new document.
+  std::optional<tovami::Result<tovami::Document>> named;
+  const QString path = tovami::CommandLinePath(QApplication::arguments().mid(1));
+  if (!path.isEmpty()) named = tovami::ReadDocumentFile(path);
+  if (named && *named)
+    workspace.Open(std::move(**named), path);
+  else
+    workspace.Open(tovami::StartDocument(tovami::DefaultPrinterPaper()), QString());
+
+  // The sheet comes first and starts drawing the document at once, while the windows are built and shown.
+  auto* sheet = new tovami::SheetView(workspace);
   tovami::DialogPrompts prompts;
   tovami::MainWindow window(workspace, prompts);
-  auto* sheet = new tovami::SheetView(workspace);
   window.SetSheet(sheet);
   tovami::SheetGestures gestures(workspace, *sheet);
   auto* editor = new tovami::CellEditor(workspace, *sheet);
@@ -71,7 +75,6 @@ int main(int argc, char** argv) {
   QObject::connect(editor, &tovami::CellEditor::Hint, &window, &tovami::MainWindow::SetHint);
   tovami::ConnectWindows(window, *sheet, *editor, workspace, prompts);
 
-  if (named && *named) window.Open(std::move(**named), path);
   window.PlaceOnScreen();
   window.show();
   if (named && !*named) prompts.Tell(&window, named->Error().Reason);

@@ -65,15 +65,15 @@ class SheetView::Sheet : public QWidget {
     setAcceptDrops(true);
   }
 
-  // The drawing is out of date: it is made again, in `pixels` of `ratio`. A sheet in view starts the new
-  // drawing at once and shows it at its next paint; a hidden sheet starts it as it shows, so that documents
-  // replaced before the window shows cost one drawing.
+  // The drawing is out of date: it is made again, in `pixels` of `ratio`. A sheet in view, or one not yet
+  // painted, which is about to show, starts the new drawing at once and shows it at its next paint. A sheet
+  // hidden after that starts it as it shows again.
   void Invalidate(QSize pixels, qreal ratio) {
     stale_ = true;
     asked_ = false;
     ratio_ = ratio;
     setFixedSize((QSizeF(pixels) / ratio).toSize());
-    if (isVisible()) Ask();
+    if (isVisible() || !painted_) Ask();
     update();
   }
 
@@ -83,6 +83,7 @@ class SheetView::Sheet : public QWidget {
       if (!asked_) Ask();
       drawing_ = drawer_.Take();
       stale_ = false;
+      painted_ = true;
     }
     QPainter painter(this);
     const QRect area = event->rect();
@@ -184,7 +185,8 @@ class SheetView::Sheet : public QWidget {
   SheetDrawer drawer_;
   QImage drawing_;
   bool stale_ = true;
-  bool asked_ = false;  // the drawer has the stale drawing's document
+  bool asked_ = false;    // the drawer has the stale drawing's document
+  bool painted_ = false;  // a drawing has been shown
   qreal ratio_ = 1;
 };
 

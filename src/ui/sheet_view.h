@@ -1,8 +1,9 @@
 // The paper sheet 用紙 in its scrollable grey viewport 画面, with the marks that show a selection over it.
 //
 // The sheet keeps the drawing of the last change as a picture and draws it again only when the document
-// changes: in view, on the drawing thread at once, to be shown at the next paint; hidden, as it shows, so
-// that documents replaced before the window first shows cost one drawing. The marks (the
+// changes, on the drawing thread, to be shown at the next paint: at once while in view and before its first
+// paint, so that the first drawing goes on while the window is built and shown; when hidden again, as it
+// shows. The marks (the
 // selection outline, the edit line, the handles, the group rectangle and its members' outlines, the dotted
 // drawing frame and the printer's page) are painted over that picture, so a drag repaints marks only.
 // Positions on the sheet are twips of the paper, whatever the zoom. Presses, moves and releases go in paper

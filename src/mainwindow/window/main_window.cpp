@@ -136,6 +136,19 @@ constexpr std::array<std::pair<const char*, int>, 5> kLineStyles{
 
 constexpr auto kOpenedHint = "箱の中身の移動は「ALT」ｷｰを押しながらﾄﾞﾗｯｸﾞｱﾝﾄﾞﾄﾞﾛｯﾌﾟ";
 
+// The hint beside the toolbar: one line in the width that the buttons leave. Its size does not follow its
+// text, so a new hint, which comes with most moves of the pointer, is only painted: it is neither measured
+// nor does it lay the toolbar out again.
+class HintLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize sizeHint() const override { return minimumSizeHint(); }
+  QSize minimumSizeHint() const override {
+    const QMargins margins = contentsMargins();
+    return {margins.left() + margins.right(), fontMetrics().height() + margins.top() + margins.bottom()};
+  }
+};
+
 }  // namespace
 
 MainWindow::MainWindow(Workspace& workspace, Prompts& prompts, QWidget* parent)
@@ -146,7 +159,10 @@ MainWindow::MainWindow(Workspace& workspace, Prompts& prompts, QWidget* parent)
   BuildToolbar();
   BuildMenuBar();
   BuildPopups();
-  SetHint(StartHint(workspace_.Current().Header));
+  if (workspace_.Path(RememberedPath::Document).isEmpty())
+    SetHint(StartHint(workspace_.Current().Header));
+  else
+    Opened();
   RateOn(static_cast<int>(std::lround(workspace_.Current().Header.Zoom * 100)));
   FollowUndo();
 
@@ -186,11 +202,6 @@ bool MainWindow::OpenFromPath(const QString& path) {
   if (!OpenDocumentFromPath(workspace_, prompts_, this, path)) return false;
   Opened();
   return true;
-}
-
-void MainWindow::Open(Document document, const QString& path) {
-  workspace_.Open(std::move(document), path);
-  Opened();
 }
 
 bool MainWindow::Save(SaveMode mode) {
@@ -242,7 +253,7 @@ void MainWindow::BuildToolbar() {
     }
   }
   toolbar->addSeparator();
-  hint_ = new QLabel(toolbar);
+  hint_ = new HintLabel(toolbar);
   hint_->setObjectName("座標");
   hint_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   hint_->setContentsMargins(8, 0, 8, 0);

@@ -29,7 +29,8 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The hint shows the start hint for the workspace's paper.
+  // A window made for a document opened from a file shows it as opened: its edit tools enabled and the
+  // opened hint. Otherwise the hint is the start hint for the workspace's paper.
   MainWindow(Workspace& workspace, Prompts& prompts, QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -48,9 +49,6 @@ class MainWindow : public QMainWindow {
   // The document commands of the toolbar and the menus; each answers whether it went through.
   bool OpenFromDialog();
   bool OpenFromPath(const QString& path);
-  // Makes `document`, read from `path`, the window's document: the document named on the command line,
-  // read before the window first shows.
-  void Open(Document document, const QString& path);
   bool Save(SaveMode mode);
 
   // Fills the work area of the window's screen.

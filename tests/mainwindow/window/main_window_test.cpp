@@ -209,8 +209,14 @@ TEST_F(MainWindowTest, AnOpenEnablesTheToolsAndTheUndoButtonFollowsTheRing) {
   EXPECT_EQ(workspace.Current().Boxes(1).Cell(1).Text, "佐藤陽菜");
   EXPECT_FLOAT_EQ(workspace.Current().Boxes(1).Left, left + 100);
 
+  // A window made over a document opened from a file shows it as opened.
+  const MainWindow another(workspace, prompts);
+  EXPECT_TRUE(another.Action("Cmd上書き")->isEnabled());
+  EXPECT_EQ(another.Hint(), "箱の中身の移動は「ALT」ｷｰを押しながらﾄﾞﾗｯｸﾞｱﾝﾄﾞﾄﾞﾛｯﾌﾟ");
+
   // A failed open enables nothing and keeps the hint.
-  MainWindow fresh(workspace, prompts);
+  Workspace newDocument(folder.path());
+  MainWindow fresh(newDocument, prompts);
   EXPECT_FALSE(fresh.OpenFromPath(folder.filePath("missing.kvz")));
   EXPECT_FALSE(fresh.Action("Cmd上書き")->isEnabled());
   EXPECT_TRUE(fresh.Hint().startsWith("まずは"));
