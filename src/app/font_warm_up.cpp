@@ -11,9 +11,10 @@ FontWarmUp::FontWarmUp()
     : thread_([started = started_.get_future()]() mutable {
         FcInit();
         if (!started.get()) return;
-        // The interface font measuring a kana loads the face list and the Japanese fallbacks.
+        // The interface font measuring Japanese loads the face list and the fallbacks, which Qt finds for
+        // each script apart: hiragana, katakana and kanji.
         const QFontMetrics metrics(QGuiApplication::font());
-        (void)metrics.horizontalAdvance(u'あ');
+        (void)metrics.horizontalAdvance(QStringLiteral("あア亜"));
       }) {}
 
 FontWarmUp::~FontWarmUp() {
