@@ -114,7 +114,7 @@ TEST(Icons, AnotherSizeScalesTheNearestBitmapOfItsShape) {
 TEST(Icons, TheProgramIconOffersTheWindowManagersSizes) {
   const QIcon icon = ProgramIcon();
   const QList<QSize> sizes = icon.availableSizes();
-  EXPECT_EQ(std::set<int>({16, 32, 48, 64, 128}), [&] {
+  EXPECT_EQ(std::set<int>({16, 32, 48, 64}), [&] {
     std::set<int> sides;
     for (const QSize& size : sizes) sides.insert(size.width());
     return sides;

@@ -87,7 +87,7 @@ tovami_bake_icon(down_arrow ${drawings}/down_arrow.svg SIZES 24 28)
 # The dragged column is 28 x 28 at twice the pixel density.
 tovami_bake_icon(column ${drawings}/column.svg PIXELS 56)
 # The program icon in the sizes a window manager takes for a window's icon, and the about box's 48.
-tovami_bake_icon(program ${PROJECT_SOURCE_DIR}/desktop/tovami.svg PIXELS 16 32 48 64 128)
+tovami_bake_icon(program ${PROJECT_SOURCE_DIR}/desktop/tovami.svg PIXELS 16 32 48 64)
 
 # Included by src/ui/icons.cpp into its table of BakedSizes, rewritten only when a size changes.
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/baked_sizes.inc CONTENT "${baked_table}")
