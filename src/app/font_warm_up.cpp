@@ -14,7 +14,7 @@ FontWarmUp::FontWarmUp()
         // The interface font measuring Japanese loads the face list and the fallbacks, which Qt finds for
         // each script apart: hiragana, katakana and kanji.
         const QFontMetrics metrics(QGuiApplication::font());
-        (void)metrics.horizontalAdvance(QStringLiteral("あア亜"));
+        [[maybe_unused]] const int width = metrics.horizontalAdvance(QString::fromUtf16(u"あア亜"));
       }) {}
 
 FontWarmUp::~FontWarmUp() {

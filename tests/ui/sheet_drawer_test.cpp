@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/file/document_file.h"
 #include "engine/render/renderer.h"
 #include "support/samples.h"
@@ -25,7 +27,7 @@ TEST(SheetDrawerTest, TakesTheLastDrawingAskedFor) {
     float Zoom;
     qreal Ratio;
   };
-  const Case cases[] = {{large, 1, 1}, {small, 0.75F, 2}, {large, 1.5F, 1.25}};
+  const std::array<Case, 3> cases{{{large, 1, 1}, {small, 0.75F, 2}, {large, 1.5F, 1.25}}};
   SheetDrawer drawer;
   for (const Case& last : cases) {
     drawer.Draw(large, 2, 1);
