@@ -43,19 +43,6 @@ bool Finite(Values... values) {
 
 QColor ColourOf(Rgb rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
-// A device whose dots are twips, on which the measuring font gives its ascent in twips as MeasureText gives
-// extents.
-const QImage& TwipDevice() {
-  static const QImage device = [] {
-    QImage image(1, 1, QImage::Format_RGB32);
-    const int dotsPerMetre = qRound(kTwipsPerInch / 0.0254);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return image;
-  }();
-  return device;
-}
-
 // Antialiasing for one drawing call, for the curves and slanting lines among the screen's straight edges.
 class Antialiasing {
  public:

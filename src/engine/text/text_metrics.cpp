@@ -13,7 +13,8 @@ namespace {
 constexpr int kTwipsPerInch = 1440;
 constexpr int kLargestFittedSize = 15;
 
-// A device whose dots are twips, so that metrics come out in twips.
+}  // namespace
+
 const QImage& TwipDevice() {
   static const QImage device = [] {
     QImage image(1, 1, QImage::Format_RGB32);
@@ -24,8 +25,6 @@ const QImage& TwipDevice() {
   }();
   return device;
 }
-
-}  // namespace
 
 void InstallFontSubstitutes() {
   static const bool installed = [] {

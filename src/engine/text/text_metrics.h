@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 
@@ -32,6 +33,9 @@ void InstallFontSubstitutes();
 // The size in points at which a record's text is drawn and measured: its FontSize, within 1 to 1,000 points,
 // so that a damaged document still draws.
 double DrawnPointSize(const TextRecord& record);
+
+// A device whose dots are twips, so that metrics of a font on it come out in twips.
+const QImage& TwipDevice();
 
 // The block that `text` takes in `font`, in twips: its widest line by all its lines. Lines end with CR LF,
 // LF or CR.
