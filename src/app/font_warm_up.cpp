@@ -17,10 +17,7 @@ FontWarmUp::FontWarmUp()
         [[maybe_unused]] const int width = metrics.horizontalAdvance(QString::fromUtf16(u"あア亜"));
       }) {}
 
-FontWarmUp::~FontWarmUp() {
-  if (!told_) started_.set_value(false);
-  if (thread_.joinable()) thread_.join();
-}
+FontWarmUp::~FontWarmUp() { Finish(); }
 
 void FontWarmUp::ApplicationStarted() {
   started_.set_value(true);
