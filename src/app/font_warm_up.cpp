@@ -12,9 +12,11 @@ FontWarmUp::FontWarmUp()
         FcInit();
         if (!started.get()) return;
         // The interface font measuring Japanese loads the face list and the fallbacks, which Qt finds for
-        // each script apart: hiragana, katakana and kanji.
+        // each script apart: hiragana, katakana and kanji, and the punctuation and the blank text that belong
+        // to no script, which an editor and a label of the window measure first.
         const QFontMetrics metrics(QGuiApplication::font());
-        [[maybe_unused]] const int width = metrics.horizontalAdvance(QString::fromUtf16(u"あア亜"));
+        for (const char16_t* text : {u"あア亜", u"「」"})
+          [[maybe_unused]] const int width = metrics.horizontalAdvance(QString::fromUtf16(text));
       }) {}
 
 FontWarmUp::~FontWarmUp() { Finish(); }
