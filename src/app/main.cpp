@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <future>
 #include <optional>
 
 #include "app/connect_windows.h"
@@ -35,6 +36,17 @@ void LoadJapaneseTranslations(QApplication& application) {
 
 int main(int argc, char** argv) {
   tovami::FontWarmUp fonts;
+  // The document named on the command line is read on a thread of its own while the application starts.
+  // The application takes its own options out of the command line; when it took some, the path is another
+  // and is read again below.
+  QStringList givenArguments;
+  for (int argument = 1; argument < argc; ++argument)
+    givenArguments << QString::fromLocal8Bit(argv[argument]);
+  const QString givenPath = tovami::CommandLinePath(givenArguments);
+  std::future<tovami::Result<tovami::Document>> readAhead;
+  if (!givenPath.isEmpty())
+    readAhead = std::async(std::launch::async, [givenPath] { return tovami::ReadDocumentFile(givenPath); });
+
   QApplication application(argc, argv);
   fonts.ApplicationStarted();
   QApplication::setStyle(new tovami::ProgramStyle);
@@ -55,7 +67,7 @@ int main(int argc, char** argv) {
   // which shows a new document.
   std::optional<tovami::Result<tovami::Document>> named;
   const QString path = tovami::CommandLinePath(QApplication::arguments().mid(1));
-  if (!path.isEmpty()) named = tovami::ReadDocumentFile(path);
+  if (!path.isEmpty()) named = path == givenPath ? readAhead.get() : tovami::ReadDocumentFile(path);
   if (named && *named)
     workspace.Open(std::move(**named), path);
   else

@@ -1,10 +1,12 @@
 #include "formats/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <cerrno>
 
@@ -51,11 +53,31 @@ Result<> OpenForReading(QFile& file) {
 }
 
 Result<QByteArray> ReadWholeFile(const QString& path) {
-  QFile file(path);
-  if (const auto opened = OpenForReading(file); !opened) return opened.Error();
-  if (file.size() > kLargestWholeFile) return Failure{"ファイルが大きすぎます。"};
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFile::NoError) return SystemFailure(errno);
+  // Without a QFile, which is a QObject: the program reads its first document before the application exists.
+  // Opened without waiting, which a pipe would make it do, and then refused unless it is a regular file.
+  const int file = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file < 0) return SystemFailure(errno);
+  const auto closing = qScopeGuard([file] { close(file); });
+  struct stat status {};
+  if (fstat(file, &status) != 0) return SystemFailure(errno);
+  if (!S_ISREG(status.st_mode)) return Failure{"通常のファイルではありません。"};
+  if (status.st_size > kLargestWholeFile) return Failure{"ファイルが大きすぎます。"};
+
+  // Read to its end, which may differ from the size it had a moment ago.
+  QByteArray bytes(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
+  qsizetype filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) {
+      if (bytes.size() > kLargestWholeFile) return Failure{"ファイルが大きすぎます。"};
+      bytes.resize(bytes.size() * 2);
+    }
+    const ssize_t got = read(file, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return SystemFailure(errno);
+    if (got == 0) break;
+    filled += got;
+  }
+  bytes.truncate(filled);
   return bytes;
 }
 

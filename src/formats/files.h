@@ -14,6 +14,8 @@ namespace tovami {
 // Opens a regular file for reading. Folders, pipes and devices are refused, since reading them may never end.
 Result<> OpenForReading(QFile& file);
 
+// Reads a regular file whole, refusing what OpenForReading refuses. It makes no QObject, so that it may run
+// on any thread before the application exists.
 Result<QByteArray> ReadWholeFile(const QString& path);
 
 // Replaces the file at `path` with what `write` produces, or leaves it as it was. `write` returns false as
