@@ -1,7 +1,6 @@
 #include "app/program_style.h"
 
 #include <QApplication>
-#include <QPixmap>
 #include <QStyleOption>
 
 #include <initializer_list>
@@ -13,13 +12,10 @@ namespace {
 
 // Qt's own picture in each of `sides`, "toolbar-ext-h-16.png" for a `name` of "toolbar-ext-h" and 16.
 QIcon QtPicture(QLatin1StringView name, std::initializer_list<int> sides) {
-  QIcon icon;
+  QStringList files;
   for (const int side : sides)
-    if (const QImage image = ReadPng(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(name).arg(side));
-        !image.isNull())
-      icon.addPixmap(QPixmap::fromImage(image));
-  return icon;
+    files << QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(name).arg(side);
+  return PngIcon(files);
 }
 
 }  // namespace

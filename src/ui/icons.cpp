@@ -4,14 +4,20 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <vector>
 
 namespace tovami {
 namespace {
+
+// How a bitmap's resource holds it: the pixels as they are, drawn at build time, or a PNG of Qt's.
+enum class Stored { Pixels, Png };
 
 // One bitmap of a picture: its resource, its size in pixels and the mode it was drawn for. It is read from
 // the resource the first time it is shown.
@@ -19,8 +25,42 @@ struct Bitmap {
   QString File;
   QSize Pixels;
   QIcon::Mode Mode = QIcon::Normal;
+  Stored How = Stored::Pixels;
   QPixmap Loaded;
 };
+
+// The bitmap of `pixels` that render_icon drew into the resource `path`; a null image when the resource is
+// missing or of another size.
+QImage ReadPixels(const QString& path, QSize pixels) {
+  const QByteArray bytes = QResource(path).uncompressedData();
+  QImage image(pixels, QImage::Format_RGBA8888_Premultiplied);
+  if (image.isNull() || bytes.size() != image.sizeInBytes()) return {};
+  std::memcpy(image.bits(), bytes.constData(), static_cast<size_t>(bytes.size()));
+  return image;
+}
+
+// A PNG read by Qt's own PNG reader alone; a null image when it cannot be read. Qt's usual reading first
+// offers a file to every image plugin, which lists them all and loads some (the SVG plugin with QtSvg among
+// them) for one bitmap.
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+// The size in pixels that the PNG at `path` states in its header; invalid when there is no such PNG.
+QSize PngSize(const QString& path) {
+  // The signature, then the first chunk, IHDR: its length and type, then the width and the height.
+  constexpr QByteArrayView kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  const QByteArray bytes = QResource(path).uncompressedData();
+  if (bytes.size() < 24 || !bytes.startsWith(kStart)) return {};
+  const auto side = [&](qsizetype at) { return qFromBigEndian<qint32>(bytes.constData() + at); };
+  return {side(16), side(20)};
+}
+
+QImage Read(const Bitmap& bitmap) {
+  return bitmap.How == Stored::Pixels ? ReadPixels(bitmap.File, bitmap.Pixels) : ReadPng(bitmap.File);
+}
 
 // Whether a bitmap of `pixels` has the shape of `size`, but for the rounding of a logical size times a ratio.
 bool SameShape(const QSize& pixels, const QSize& size) {
@@ -33,9 +73,10 @@ Qt::AspectRatioMode Scaling(const QSize& pixels, const QSize& size) {
   return SameShape(pixels, size) ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
 }
 
-// Shows a picture from the bitmaps drawn for it at build time. A size that was drawn is shown as it is; any
-// other is the nearest larger bitmap of the same shape, scaled. Only the normal and the disabled mode have
-// bitmaps of their own; the others show the normal one, as the picture is drawn the same in them.
+// Shows a picture from its bitmaps, those drawn for it at build time or Qt's PNGs, each read when it is first
+// shown. A size that was drawn is shown as it is; any other is the nearest larger bitmap of the same shape,
+// scaled. Only the normal and the disabled mode have bitmaps of their own; the others show the normal one, as
+// the picture is drawn the same in them.
 //
 // Qt's own engine would do, but it reads every file it is given at once to check its size, and a toolbar's
 // pictures have dozens of sizes, of which a screen shows one.
@@ -48,7 +89,7 @@ class BakedIconEngine : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
     Bitmap* bitmap = Nearest(size, mode);
     if (bitmap == nullptr || size.isEmpty()) return {};
-    if (bitmap->Loaded.isNull()) bitmap->Loaded = QPixmap::fromImage(ReadPng(bitmap->File));
+    if (bitmap->Loaded.isNull()) bitmap->Loaded = QPixmap::fromImage(Read(*bitmap));
     if (bitmap->Pixels == size) return bitmap->Loaded;
     return bitmap->Loaded.scaled(size, Scaling(bitmap->Pixels, size), Qt::SmoothTransformation);
   }
@@ -126,8 +167,11 @@ void AddBitmaps(std::vector<Bitmap>& bitmaps, QLatin1String picture, QLatin1Stri
   for (const QLatin1String name : QLatin1String(sizes).tokenize(u' ', Qt::SkipEmptyParts)) {
     const qsizetype x = name.indexOf(u'x');
     const QSize pixels(name.left(x).toInt(), name.mid(x + 1).toInt());
-    bitmaps.push_back(
-        {QStringLiteral(":/icons/%1/%2/%3.png").arg(picture, mode, name), pixels, iconMode, {}});
+    bitmaps.push_back({QStringLiteral(":/icons/%1/%2/%3.rgba").arg(picture, mode, name),
+                       pixels,
+                       iconMode,
+                       Stored::Pixels,
+                       {}});
   }
 }
 
@@ -181,15 +225,18 @@ QIcon RosterIcon() { return Baked(QLatin1String("roster_folder")); }
 QIcon ReturnIcon() { return Baked(QLatin1String("return")); }
 
 QPixmap ColumnPicture() {
-  QPixmap picture(QStringLiteral(":/icons/column/normal/56x56.png"));
+  QPixmap picture =
+      QPixmap::fromImage(ReadPixels(QStringLiteral(":/icons/column/normal/56x56.rgba"), {56, 56}));
   picture.setDevicePixelRatio(2.0);
   return picture;
 }
 
-QImage ReadPng(const QString& path) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
+QIcon PngIcon(const QStringList& files) {
+  std::vector<Bitmap> bitmaps;
+  for (const QString& file : files)
+    if (const QSize pixels = PngSize(file); pixels.isValid())
+      bitmaps.push_back({file, pixels, QIcon::Normal, Stored::Png, {}});
+  return QIcon(new BakedIconEngine(std::move(bitmaps)));
 }
 
 }  // namespace tovami

@@ -7,9 +7,9 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace tovami {
 
@@ -40,9 +40,9 @@ QIcon ReturnIcon();
 // from a roster's preview, shown as the cursor while dragging.
 QPixmap ColumnPicture();
 
-// The PNG at `path` (a resource such as ":/icons/…"), read by Qt's own PNG reader alone; a null image when
-// it cannot be read. Qt's usual reading first offers a file to every image plugin, which loads them all (the
-// SVG plugin with QtSvg among them) for one bitmap.
-QImage ReadPng(const QString& path);
+// A picture of PNG resources (such as Qt's own), each read when it is first shown and then by Qt's PNG
+// reader alone: Qt's usual reading first offers a file to every image plugin, which lists them all and loads
+// some (the SVG plugin with QtSvg among them) for one bitmap. Files that are not there are left out.
+QIcon PngIcon(const QStringList& files);
 
 }  // namespace tovami

@@ -129,5 +129,18 @@ TEST(Icons, TheProgramIconOffersTheWindowManagersSizes) {
   EXPECT_EQ(column.deviceIndependentSize(), QSizeF(28, 28));
 }
 
+// Qt's own pictures are read only when shown, at the sizes their files state, and a missing file is left out.
+TEST(Icons, APngPictureHasTheSizesOfItsFiles) {
+  const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+  const QIcon icon =
+      PngIcon({folder + "toolbar-ext-h-8.png", folder + "toolbar-ext-h-16.png", folder + "no.png"});
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{8, 5}, {16, 10}}));
+  const QImage file(folder + "toolbar-ext-h-16.png");
+  ASSERT_FALSE(file.isNull());
+  EXPECT_EQ(icon.pixmap(QSize(16, 10), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+            file.convertToFormat(QImage::Format_ARGB32));
+  EXPECT_TRUE(PngIcon({folder + "no.png"}).isNull());
+}
+
 }  // namespace
 }  // namespace tovami

@@ -1,7 +1,8 @@
-# The program's pictures: each SVG beside this file is drawn into PNGs at build time, at every size a window
-# shows it at, and the PNGs are built into tovami_ui as the resources
-#   :/icons/PICTURE/normal/WIDTHxHEIGHT.png    and    :/icons/PICTURE/disabled/WIDTHxHEIGHT.png
-# so that the program only reads bitmaps and starts without an SVG renderer. Included by src/ui/CMakeLists.txt,
+# The program's pictures: each SVG beside this file is drawn into bitmaps at build time, at every size a window
+# shows it at, and the bitmaps are built into tovami_ui as the resources
+#   :/icons/PICTURE/normal/WIDTHxHEIGHT.rgba    and    :/icons/PICTURE/disabled/WIDTHxHEIGHT.rgba
+# so that the program starts without an SVG renderer and shows the pixels without decoding them (see
+# render_icon.cpp for the bitmap). Included by src/ui/CMakeLists.txt,
 # whose library the resources go into.
 #
 # The drawings are on a 24 x 24 grid with strokes of 1.5, which land on whole pixels at 16, 24 and 32 pixels
@@ -16,7 +17,7 @@ set(tovami_icon_ratios 100 125 150 175 200 250 300)
 
 # tovami_bake_icon(PICTURE SVG [SIZES size...] [PIXELS size...]), a size being a side ("24") or a width and a
 # height ("20x14"). SIZES are the logical sizes a button shows the picture at: each is drawn at every ratio,
-# plainly and faded for the disabled button. PIXELS are drawn as they are, plainly. Adds the PNGs to
+# plainly and faded for the disabled button. PIXELS are drawn as they are, plainly. Adds the bitmaps to
 # baked_icons and the picture's sizes to baked_table.
 function(tovami_bake_icon picture svg)
   cmake_parse_arguments(PARSE_ARGV 2 bake "" "" "SIZES;PIXELS")
@@ -43,15 +44,15 @@ function(tovami_bake_icon picture svg)
   set(outputs)
   set(plainArguments)
   foreach(size IN LISTS plain)
-    list(APPEND plainArguments ${folder}/normal/${size}.png ${size})
-    list(APPEND outputs ${folder}/normal/${size}.png)
+    list(APPEND plainArguments ${folder}/normal/${size}.rgba ${size})
+    list(APPEND outputs ${folder}/normal/${size}.rgba)
   endforeach()
   set(commands COMMAND render_icon ${svg} ${plainArguments})
   if(buttons)
     set(fadedArguments)
     foreach(size IN LISTS buttons)
-      list(APPEND fadedArguments ${folder}/disabled/${size}.png ${size})
-      list(APPEND outputs ${folder}/disabled/${size}.png)
+      list(APPEND fadedArguments ${folder}/disabled/${size}.rgba ${size})
+      list(APPEND outputs ${folder}/disabled/${size}.rgba)
     endforeach()
     list(APPEND commands COMMAND render_icon --faded ${svg} ${fadedArguments})
   endif()

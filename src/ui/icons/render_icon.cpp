@@ -1,8 +1,12 @@
-// render_icon [--faded] SVG PNG SIZE [PNG SIZE]...: draws the SVG into each PNG at SIZE pixels, either a side
-// ("24") or a width and a height ("20x14"), the drawing stretched to fill it. --faded draws it at the opacity
-// of a disabled button. Run at build time, so that the bitmaps always follow the drawings; it draws without
-// an application object, so it needs no display.
+// render_icon [--faded] SVG BITMAP SIZE [BITMAP SIZE]...: draws the SVG into each BITMAP at SIZE pixels,
+// either a side ("24") or a width and a height ("20x14"), the drawing stretched to fill it. --faded draws it
+// at the opacity of a disabled button. A BITMAP ending in ".png" is a PNG, for the desktop's icon theme; any
+// other holds the pixels alone, row after row, each pixel its red, green, blue and alpha bytes with the
+// colours premultiplied (QImage::Format_RGBA8888_Premultiplied), which the program shows with nothing to
+// decode. Run at build time, so that the bitmaps always follow the drawings; it draws without an application
+// object, so it needs no display.
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -26,6 +30,15 @@ std::optional<QSize> ParseSize(const QByteArray& text) {
   return size;
 }
 
+bool Write(const QImage& image, const QString& path) {
+  if (path.endsWith(".png")) return image.save(path, "PNG");
+  const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  const auto size = static_cast<qint64>(pixels.sizeInBytes());
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(reinterpret_cast<const char*>(pixels.constBits()), size) == size && file.flush();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,7 +46,7 @@ int main(int argc, char** argv) {
   const bool faded = argc > 1 && std::strcmp(argv[1], "--faded") == 0;
   if (faded) ++first;
   if (argc - first < 3 || (argc - first) % 2 != 1) {
-    std::fputs("usage: render_icon [--faded] SVG PNG SIZE [PNG SIZE]...\n", stderr);
+    std::fputs("usage: render_icon [--faded] SVG BITMAP SIZE [BITMAP SIZE]...\n", stderr);
     return 2;
   }
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[first]));
@@ -55,7 +68,7 @@ int main(int argc, char** argv) {
       if (faded) painter.setOpacity(kFadedOpacity);
       renderer.render(&painter, QRectF(QPointF(), *size));
     }
-    if (!image.save(QString::fromLocal8Bit(argv[at]), "PNG")) {
+    if (!Write(image, QString::fromLocal8Bit(argv[at]))) {
       std::fprintf(stderr, "render_icon: cannot write %s\n", argv[at]);
       return 1;
     }
