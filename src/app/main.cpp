@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   // The sheet comes first and starts drawing the document at once, while the windows are built and shown.
   auto* sheet = new tovami::SheetView(workspace);
   tovami::DialogPrompts prompts;
+  fonts.NameInterfaceFace();
   tovami::MainWindow window(workspace, prompts);
   window.SetSheet(sheet);
   tovami::SheetGestures gestures(workspace, *sheet);
