@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <array>
+
 namespace tovami {
 namespace {
 
@@ -22,13 +24,14 @@ TEST(Files, ReadsARegularFileWholeAndRefusesTheRest) {
 
   EXPECT_EQ(*ReadWholeFile(folder.filePath("large.kvz")), large);
   EXPECT_EQ(*ReadWholeFile(folder.filePath("empty.kvz")), QByteArray());
-  const struct {
+  struct Refused {
     const char* Name;
     const char* Reason;
-  } refused[] = {{"missing.kvz", "ファイルまたはフォルダがありません。"},
-                 {"folder.kvz", "通常のファイルではありません。"},
-                 {"pipe.kvz", "通常のファイルではありません。"}};
-  for (const auto& [name, reason] : refused) {
+  };
+  for (const auto& [name, reason] :
+       std::array<Refused, 3>{{{"missing.kvz", "ファイルまたはフォルダがありません。"},
+                               {"folder.kvz", "通常のファイルではありません。"},
+                               {"pipe.kvz", "通常のファイルではありません。"}}}) {
     SCOPED_TRACE(name);
     const auto read = ReadWholeFile(folder.filePath(name));
     ASSERT_FALSE(read);
