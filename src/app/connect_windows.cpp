@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
-#include <QSignalBlocker>
 
 #include "app/connect_import.h"
 #include "app/connect_namelist.h"
@@ -120,10 +119,7 @@ class WindowWiring : public QObject {
   // stays and reloads itself for all boxes. Told as a new selection, that would close it instead.
   template <typename Window>
   void ForAllBoxes(const QPointer<Window>& open) {
-    {
-      const QSignalBlocker quiet(workspace_);
-      workspace_.Select(SelectionKind::None, 0);
-    }
+    workspace_.SelectQuietly(SelectionKind::None, 0);
     if (open && open->isVisible()) open->Formset();
   }
 

@@ -159,11 +159,15 @@ void Workspace::ForgetSelection() {
 }
 
 void Workspace::Select(SelectionKind kind, int index, int cell) {
+  SelectQuietly(kind, index, cell);
+  Q_EMIT SelectionChanged();
+}
+
+void Workspace::SelectQuietly(SelectionKind kind, int index, int cell) {
   Selected.Kind = kind;
   Selected.Index = index;
   Selected.Cell = cell;
   Selected.Id = IdOf(kind, index);
-  Q_EMIT SelectionChanged();
 }
 
 void Workspace::SetCopySource(SelectionKind kind, int index) {

@@ -115,6 +115,9 @@ class Workspace : public QObject {
 
   // Picks record `index` of `kind`, or nothing. The press point, the grab offset and the copy stay.
   void Select(SelectionKind kind, int index, int cell = 0);
+  // The same without SelectionChanged, for a selection that the tool windows beside the sheet are not to
+  // follow: a gesture's own, or one that a window open already reloads for itself.
+  void SelectQuietly(SelectionKind kind, int index, int cell = 0);
   void SetCopySource(SelectionKind kind, int index);
   void AddGroupMember(GroupMember member);
   // The number that record `id` of `kind` has now, 0 when it is gone.

@@ -1,7 +1,6 @@
 #include "mainwindow/gestures/move_gestures.h"
 
 #include <QGuiApplication>
-#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -118,11 +117,8 @@ void BoxSwap::Move(const SheetPointer& pointer) {
   if (!pointer.OnSheet) return;
   const auto hit = HitTestBoxes(workspace_.Current(), pointer.X, pointer.Y);
   if (!hit) return;
-  {
-    // The box under the pointer is the drop's target, not a box that the tool windows should reload for.
-    const QSignalBlocker quiet(workspace_);
-    workspace_.Select(SelectionKind::Box, hit->Index);
-  }
+  // The box under the pointer is the drop's target, not a box that the tool windows should reload for.
+  workspace_.SelectQuietly(SelectionKind::Box, hit->Index);
   workspace_.Selected.PressX = pointer.X;
   workspace_.Selected.PressY = pointer.Y;
   workspace_.Selected.GrabX = hit->GrabX;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QSignalBlocker>
 
 #include "engine/model/workspace.h"
 #include "engine/sheet/hit_test.h"
@@ -99,11 +98,8 @@ bool SheetGestures::PressGroup(const SheetPointer& pointer) {
   selected.PressX = pointer.X;
   selected.PressY = pointer.Y;
   if (pointer.Button == Qt::LeftButton) {
-    {
-      // The group's own selection: the tool windows beside the sheet stay as they are.
-      const QSignalBlocker quiet(workspace_);
-      workspace_.Select(SelectionKind::Group, 0, selected.Cell);
-    }
+    // The group's own selection: the tool windows beside the sheet stay as they are.
+    workspace_.SelectQuietly(SelectionKind::Group, 0, selected.Cell);
     gesture_ = std::make_unique<GroupDrag>(workspace_, view_);
   } else {
     ShowMenu(PopupMenu::Group, pointer.Global);
