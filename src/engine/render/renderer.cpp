@@ -27,9 +27,14 @@ void PrintCommentLine(const TextRecord& comment, const QString& line, float top,
   surface.Print(left, top, line);
 }
 
-// The comment's lines times the pitch, the height of "a" plus LineSpacing percent, added up in 32-bit floats.
-float CommentHeight(const TextRecord& comment, double characterHeight) {
-  const auto pitch = static_cast<float>(characterHeight * (1 + comment.LineSpacing / 100.0));
+// The distance from one line of a comment to the next: the height of "a" plus LineSpacing percent.
+float CommentPitch(const TextRecord& comment, float characterHeight) {
+  return static_cast<float>(characterHeight * (1 + comment.LineSpacing / 100.0));
+}
+
+// The comment's lines times the pitch, added up in 32-bit floats.
+float CommentHeight(const TextRecord& comment, float characterHeight) {
+  const float pitch = CommentPitch(comment, characterHeight);
   float height = 0;
   for (int line = CountTextLines(comment); line > 0; --line) height += pitch;
   return height;
@@ -94,7 +99,7 @@ void DrawComment(TextRecord& comment, Surface& surface) {
   surface.SetFont(comment);
 
   const auto characterHeight = static_cast<float>(surface.TextHeight(u"a"));
-  const auto pitch = static_cast<float>(characterHeight * (1 + comment.LineSpacing / 100.0));
+  const float pitch = CommentPitch(comment, characterHeight);
   comment.Height = CommentHeight(comment, characterHeight);
 
   const QString& text = comment.Text;
