@@ -6,7 +6,9 @@ BoxToolDialog::BoxToolDialog(Workspace& workspace, Prompts& prompts, QWidget* pa
     : QDialog(parent), workspace_(workspace), prompts_(prompts) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(false);
-  connect(&workspace_, &Workspace::SelectionChanged, this, &BoxToolDialog::FollowSelectionSoon);
+  // A press on the sheet lets go of the old selection, takes the object under the pointer and, on an item
+  // cell, then the cell: the window follows only the selection that the press settles on.
+  connect(&workspace_, &Workspace::SelectionChanged, this, [this] { followSelection_.Ask(); });
   // An undo, an open or a delete elsewhere may take the shown box away.
   const auto closeWhenGone = [this] {
     if (isVisible() && target_.IsOneBox() && target_.Number(workspace_) == 0) close();
@@ -19,20 +21,6 @@ bool BoxToolDialog::TargetStillThere() {
   if (!target_.IsOneBox() || target_.Number(workspace_) != 0) return true;
   close();
   return false;
-}
-
-void BoxToolDialog::FollowSelectionSoon() {
-  // A press on the sheet lets go of the old selection, takes the object under the pointer and, on an item
-  // cell, then the cell: the window follows only the selection that the press settles on.
-  if (followPending_) return;
-  followPending_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        followPending_ = false;
-        FollowSelection();
-      },
-      Qt::QueuedConnection);
 }
 
 void BoxToolDialog::FollowSelection() {

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include "dialogs/patterns/box_target.h"
+#include "ui/call_once_later.h"
 
 namespace tovami {
 
@@ -35,10 +36,9 @@ class BoxToolDialog : public QDialog {
   BoxTarget target_;
 
  private:
-  void FollowSelectionSoon();
   void FollowSelection();
 
-  bool followPending_ = false;
+  CallOnceLater followSelection_{this, [this] { FollowSelection(); }};
 };
 
 }  // namespace tovami

@@ -102,17 +102,11 @@ LineCoordinatesDialog::LineCoordinatesDialog(Workspace& workspace, Prompts& prom
   connect(restore, &QPushButton::clicked, this, &LineCoordinatesDialog::Restore);
   // A press on the sheet lets go of the old selection before it takes the line under the pointer: only the
   // selection that the press settles on counts.
-  connect(&workspace_, &Workspace::SelectionChanged, this, [this] {
-    if (closeCheckPending_) return;
-    closeCheckPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          closeCheckPending_ = false;
-          if (workspace_.Selected.Kind != SelectionKind::Line) close();
-        },
-        Qt::QueuedConnection);
-  });
+  connect(&workspace_, &Workspace::SelectionChanged, this, [this] { closeUnlessLine_.Ask(); });
+}
+
+void LineCoordinatesDialog::CloseUnlessLine() {
+  if (workspace_.Selected.Kind != SelectionKind::Line) close();
 }
 
 void LineCoordinatesDialog::changeEvent(QEvent* event) {

@@ -11,6 +11,8 @@
 
 #include <array>
 
+#include "ui/call_once_later.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +44,7 @@ class LineCoordinatesDialog : public QDialog {
   bool CheckCoordinate(int index);
   void Confirm();
   void Restore();
+  void CloseUnlessLine();
   void Write(const std::array<double, 4>& millimetres, bool withUndo);
 
   Workspace& workspace_;
@@ -50,7 +53,7 @@ class LineCoordinatesDialog : public QDialog {
   int limitY_ = 0;
   std::array<QString, 4> startTexts_;
   bool startTextsTaken_ = false;
-  bool closeCheckPending_ = false;
+  CallOnceLater closeUnlessLine_{this, [this] { CloseUnlessLine(); }};
 
   std::array<QLineEdit*, 4> texts_{};  // Text1(1) to Text1(4): X1, X2, Y1, Y2
   QLabel* limitXLabel_ = nullptr;
