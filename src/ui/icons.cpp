@@ -225,8 +225,7 @@ QIcon RosterIcon() { return Baked(QLatin1String("roster_folder")); }
 QIcon ReturnIcon() { return Baked(QLatin1String("return")); }
 
 QPixmap ColumnPicture() {
-  QPixmap picture =
-      QPixmap::fromImage(ReadPixels(QStringLiteral(":/icons/column/normal/56x56.rgba"), {56, 56}));
+  QPixmap picture = Baked(QLatin1String("column")).pixmap(QSize(56, 56), 1.0);
   picture.setDevicePixelRatio(2.0);
   return picture;
 }
