@@ -208,10 +208,7 @@ SheetView::SheetView(Workspace& workspace, QWidget* parent)
   sheet_->setPalette(QApplication::palette());
   connect(&workspace_, &Workspace::DocumentChanged, this, &SheetView::Redraw);
   connect(&workspace_, &Workspace::SelectionForgotten, this, &SheetView::HideSelectionMarks);
-  connect(&workspace_, &Workspace::ZoomChosen, this, [this] {
-    horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(0);
-  });
+  connect(&workspace_, &Workspace::ZoomChosen, this, &SheetView::ScrollToCorner);
   Redraw();
 }
 
@@ -294,12 +291,16 @@ void SheetView::Redraw() {
   // A new zoom brings the sheet back to the viewport's top-left corner.
   if (header.Zoom != shownZoom_) {
     shownZoom_ = header.Zoom;
-    horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(0);
+    ScrollToCorner();
   }
   ++drawings_;
   const qreal ratio = devicePixelRatioF();
   sheet_->Invalidate(SheetPixelSize(header, header.Zoom, ratio), ratio);
+}
+
+void SheetView::ScrollToCorner() {
+  horizontalScrollBar()->setValue(0);
+  verticalScrollBar()->setValue(0);
 }
 
 void SheetView::HandleMouse(QMouseEvent* event) {

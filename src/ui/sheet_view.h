@@ -102,6 +102,8 @@ class SheetView : public QScrollArea {
   class Sheet;
   friend class Sheet;
   void Redraw();
+  // Scrolls to the paper's top-left corner, as a new zoom shows it.
+  void ScrollToCorner();
   void HandleMouse(QMouseEvent* event);
   void ScrollAtEdges(const QMouseEvent& event);
   // Over a handle the pointer shows the way in which it resizes.
