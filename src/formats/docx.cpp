@@ -3,12 +3,14 @@
 #include <zip.h>
 
 #include <QBuffer>
-#include <QLibrary>
 #include <QXmlStreamWriter>
 
 #include <array>
 #include <cmath>
 #include <list>
+#include <optional>
+
+#include "formats/loaded_library.h"
 
 namespace tovami {
 namespace {
@@ -349,68 +351,63 @@ QByteArray DocumentRelationships(int pictures) {
   return xml + "</Relationships>";
 }
 
-// libzip's functions, loaded when a document is built rather than when the program starts: with the
+// libzip's functions, loaded when a document is first built rather than when the program starts: with the
 // cryptography library that it brings along it would be the costliest library of the start-up, and most
 // runs never build a document.
-class Zip {
- public:
-  Zip() : library_(QStringLiteral("zip"), 4) {
-    if (!library_.load()) return;
-    loaded_ = Resolve(ErrorInit, "zip_error_init") && Resolve(ErrorFini, "zip_error_fini") &&
-              Resolve(SourceBufferCreate, "zip_source_buffer_create") &&
-              Resolve(SourceKeep, "zip_source_keep") && Resolve(SourceFree, "zip_source_free") &&
-              Resolve(OpenFromSource, "zip_open_from_source") && Resolve(Discard, "zip_discard") &&
-              Resolve(SourceBuffer, "zip_source_buffer") && Resolve(FileAdd, "zip_file_add") &&
-              Resolve(Close, "zip_close") && Resolve(SourceOpen, "zip_source_open") &&
-              Resolve(SourceSeek, "zip_source_seek") && Resolve(SourceTell, "zip_source_tell") &&
-              Resolve(SourceRead, "zip_source_read") && Resolve(SourceClose, "zip_source_close");
+#define TOVAMI_ZIP_FUNCTIONS(X) \
+  X(zip_close)                  \
+  X(zip_discard)                \
+  X(zip_error_fini)             \
+  X(zip_error_init)             \
+  X(zip_file_add)               \
+  X(zip_open_from_source)       \
+  X(zip_source_buffer)          \
+  X(zip_source_buffer_create)   \
+  X(zip_source_close)           \
+  X(zip_source_free)            \
+  X(zip_source_keep)            \
+  X(zip_source_open)            \
+  X(zip_source_read)            \
+  X(zip_source_seek)            \
+  X(zip_source_tell)
+
+struct ZipLibrary {
+  // A member's name, which takes no parentheses.
+#define TOVAMI_ZIP_POINTER(name) decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
+  TOVAMI_ZIP_FUNCTIONS(TOVAMI_ZIP_POINTER)
+#undef TOVAMI_ZIP_POINTER
+
+  template <typename Visit>
+  void ForEachFunction(Visit visit) {
+#define TOVAMI_ZIP_VISIT(name) visit(#name, name);
+    TOVAMI_ZIP_FUNCTIONS(TOVAMI_ZIP_VISIT)
+#undef TOVAMI_ZIP_VISIT
   }
-  bool Loaded() const { return loaded_; }
-
-  decltype(&zip_error_init) ErrorInit = nullptr;
-  decltype(&zip_error_fini) ErrorFini = nullptr;
-  decltype(&zip_source_buffer_create) SourceBufferCreate = nullptr;
-  decltype(&zip_source_keep) SourceKeep = nullptr;
-  decltype(&zip_source_free) SourceFree = nullptr;
-  decltype(&zip_open_from_source) OpenFromSource = nullptr;
-  decltype(&zip_discard) Discard = nullptr;
-  decltype(&zip_source_buffer) SourceBuffer = nullptr;
-  decltype(&zip_file_add) FileAdd = nullptr;
-  decltype(&zip_close) Close = nullptr;
-  decltype(&zip_source_open) SourceOpen = nullptr;
-  decltype(&zip_source_seek) SourceSeek = nullptr;
-  decltype(&zip_source_tell) SourceTell = nullptr;
-  decltype(&zip_source_read) SourceRead = nullptr;
-  decltype(&zip_source_close) SourceClose = nullptr;
-
- private:
-  template <typename Function>
-  bool Resolve(Function& function, const char* name) {
-    function = reinterpret_cast<Function>(library_.resolve(name));
-    return function != nullptr;
-  }
-
-  QLibrary library_;
-  bool loaded_ = false;
 };
+
+// The table, or nullptr when libzip.so.4 cannot be loaded or lacks one of the functions.
+const ZipLibrary* Zip() {
+  static const std::optional<ZipLibrary> table = LoadLibraryTable<ZipLibrary>("libzip.so.4");
+  return table ? &*table : nullptr;
+}
 
 // A zip archive built in memory.
 class Archive {
  public:
   Archive() {
-    if (!zip_.Loaded()) return;
+    if (zip_ == nullptr) return;
     zip_error_t error;
-    zip_.ErrorInit(&error);
-    source_ = zip_.SourceBufferCreate(nullptr, 0, 0, &error);
+    zip_->zip_error_init(&error);
+    source_ = zip_->zip_source_buffer_create(nullptr, 0, 0, &error);
     if (source_ != nullptr) {
-      zip_.SourceKeep(source_);
-      archive_ = zip_.OpenFromSource(source_, ZIP_TRUNCATE, &error);
+      zip_->zip_source_keep(source_);
+      archive_ = zip_->zip_open_from_source(source_, ZIP_TRUNCATE, &error);
     }
-    zip_.ErrorFini(&error);
+    zip_->zip_error_fini(&error);
   }
   ~Archive() {
-    if (archive_ != nullptr) zip_.Discard(archive_);
-    if (source_ != nullptr) zip_.SourceFree(source_);
+    if (archive_ != nullptr) zip_->zip_discard(archive_);
+    if (source_ != nullptr) zip_->zip_source_free(source_);
   }
   Archive(const Archive&) = delete;
   Archive& operator=(const Archive&) = delete;
@@ -420,10 +417,10 @@ class Archive {
     // The archive reads the bytes only when it is closed.
     const QByteArray& kept = kept_.emplace_back(std::move(bytes));
     zip_source_t* file =
-        zip_.SourceBuffer(archive_, kept.constData(), static_cast<zip_uint64_t>(kept.size()), 0);
+        zip_->zip_source_buffer(archive_, kept.constData(), static_cast<zip_uint64_t>(kept.size()), 0);
     if (file == nullptr) return false;
-    if (zip_.FileAdd(archive_, name, file, ZIP_FL_ENC_UTF_8) < 0) {
-      zip_.SourceFree(file);
+    if (zip_->zip_file_add(archive_, name, file, ZIP_FL_ENC_UTF_8) < 0) {
+      zip_->zip_source_free(file);
       return false;
     }
     return true;
@@ -431,24 +428,25 @@ class Archive {
 
   std::optional<QByteArray> Close() {
     if (archive_ == nullptr) return std::nullopt;
-    const int closed = zip_.Close(archive_);
+    const int closed = zip_->zip_close(archive_);
     if (closed < 0) return std::nullopt;
     archive_ = nullptr;
-    if (zip_.SourceOpen(source_) < 0) return std::nullopt;
+    if (zip_->zip_source_open(source_) < 0) return std::nullopt;
     QByteArray bytes;
-    if (zip_.SourceSeek(source_, 0, SEEK_END) == 0) {
-      const zip_int64_t size = zip_.SourceTell(source_);
+    if (zip_->zip_source_seek(source_, 0, SEEK_END) == 0) {
+      const zip_int64_t size = zip_->zip_source_tell(source_);
       bytes.resize(static_cast<qsizetype>(size));
-      zip_.SourceSeek(source_, 0, SEEK_SET);
-      if (zip_.SourceRead(source_, bytes.data(), static_cast<zip_uint64_t>(size)) != size) bytes.clear();
+      zip_->zip_source_seek(source_, 0, SEEK_SET);
+      if (zip_->zip_source_read(source_, bytes.data(), static_cast<zip_uint64_t>(size)) != size)
+        bytes.clear();
     }
-    zip_.SourceClose(source_);
+    zip_->zip_source_close(source_);
     if (bytes.isEmpty()) return std::nullopt;
     return bytes;
   }
 
  private:
-  Zip zip_;
+  const ZipLibrary* zip_ = Zip();
   zip_source_t* source_ = nullptr;
   zip_t* archive_ = nullptr;
   std::list<QByteArray> kept_;

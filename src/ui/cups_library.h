@@ -51,6 +51,14 @@ struct CupsLibrary {
 #define TOVAMI_CUPS_POINTER(name) decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
   TOVAMI_CUPS_FUNCTIONS(TOVAMI_CUPS_POINTER)
 #undef TOVAMI_CUPS_POINTER
+
+  // For LoadLibraryTable (formats/loaded_library.h).
+  template <typename Visit>
+  void ForEachFunction(Visit visit) {
+#define TOVAMI_CUPS_VISIT(name) visit(#name, name);
+    TOVAMI_CUPS_FUNCTIONS(TOVAMI_CUPS_VISIT)
+#undef TOVAMI_CUPS_VISIT
+  }
 };
 #pragma GCC diagnostic pop
 

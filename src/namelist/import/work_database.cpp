@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QLibrary>
 
 #include <memory>
 #include <optional>
 
+#include "formats/loaded_library.h"
 #include "formats/numbers.h"
 #include "namelist/extract/extraction_query.h"
 
@@ -49,26 +49,18 @@ struct SqliteLibrary {
 #define TOVAMI_SQLITE_POINTER(name) decltype(&::name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
   TOVAMI_SQLITE_FUNCTIONS(TOVAMI_SQLITE_POINTER)
 #undef TOVAMI_SQLITE_POINTER
-};
 
-std::optional<SqliteLibrary> LoadSqlite() {
-  // The library stays loaded when the QLibrary goes, as a linked one would.
-  QLibrary library(QStringLiteral("sqlite3"), 0);
-  if (!library.load()) return std::nullopt;
-  SqliteLibrary table;
-  bool complete = true;
-#define TOVAMI_SQLITE_RESOLVE(name)                                            \
-  table.name = reinterpret_cast<decltype(table.name)>(library.resolve(#name)); \
-  complete = complete && table.name != nullptr;
-  TOVAMI_SQLITE_FUNCTIONS(TOVAMI_SQLITE_RESOLVE)
-#undef TOVAMI_SQLITE_RESOLVE
-  if (!complete) return std::nullopt;
-  return table;
-}
+  template <typename Visit>
+  void ForEachFunction(Visit visit) {
+#define TOVAMI_SQLITE_VISIT(name) visit(#name, name);
+    TOVAMI_SQLITE_FUNCTIONS(TOVAMI_SQLITE_VISIT)
+#undef TOVAMI_SQLITE_VISIT
+  }
+};
 
 // The table, or nullptr when libsqlite3.so.0 cannot be loaded or lacks one of the functions.
 const SqliteLibrary* Sqlite() {
-  static const std::optional<SqliteLibrary> table = LoadSqlite();
+  static const std::optional<SqliteLibrary> table = LoadLibraryTable<SqliteLibrary>("libsqlite3.so.0");
   return table ? &*table : nullptr;
 }
 
