@@ -8,45 +8,90 @@
 #include <optional>
 #include <utility>
 
+#include "formats/code_pages.h"
 #include "formats/shift_jis.h"
 
 namespace tovami {
 namespace {
 
-constexpr int kShiftJisCharset = 128;  // fcharset numbers as Windows has them
-constexpr int kShiftJisCodePage = 932;
-constexpr int kWesternCodePage = 1252;
+// The Symbol font's letters and signs from 20 to 7E; the rest of its bytes are the same as ASCII.
+constexpr std::u16string_view kSymbolLow =
+    u" !∀#∃%&∋()∗+,−./0123456789:;<=>?≅ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ[∴]⊥_‾αβχδεφγηιϕκλμνοπθρστυϖωξψζ{|}∼";
 
-// Windows-1252 where it differs from Latin-1; 0 for its five unassigned bytes.
-constexpr std::array<char16_t, 32> kWindows1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-QString DecodeBytes(const QByteArray& bytes, int codePage) {
-  if (codePage == kShiftJisCodePage) return DecodeShiftJis(bytes);
-  QString text;
-  for (const char byte : bytes) {
-    const auto value = static_cast<unsigned char>(byte);
-    const char16_t high = value >= 0x80 && value < 0xA0 ? kWindows1252High.at(value - 0x80U) : 0;
-    text += value >= 0x80 && value < 0xA0 ? QChar(high ? high : 0xFFFD) : QChar(value);
+// A symbol font's byte as the character that it draws, where one is known: the letters of Symbol and the
+// bullets that word processors take from Symbol and Wingdings for lists. Other bytes stay in the Private Use
+// Area, where a font of that name finds them.
+QChar SymbolCharacter(const QString& font, unsigned char byte) {
+  if (font.compare(u"Symbol", Qt::CaseInsensitive) == 0) {
+    if (byte >= 0x20 && byte <= 0x7E) return kSymbolLow[byte - 0x20U];
+    switch (byte) {
+      case 0xB7:
+        return QChar(0x2022);
+      case 0xB0:
+        return QChar(0x00B0);
+      case 0xB1:
+        return QChar(0x00B1);
+      case 0xB4:
+        return QChar(0x00D7);
+      case 0xB8:
+        return QChar(0x00F7);
+      case 0xA7:
+        return QChar(0x2663);
+      case 0xA8:
+        return QChar(0x2666);
+      case 0xA9:
+        return QChar(0x2665);
+      case 0xAA:
+        return QChar(0x2660);
+      case 0xAC:
+        return QChar(0x2190);
+      case 0xAE:
+        return QChar(0x2192);
+      case 0xD7:
+        return QChar(0x22C5);
+      case 0xE0:
+        return QChar(0x25CA);
+      default:
+        break;
+    }
+  } else if (font.startsWith(u"Wingdings", Qt::CaseInsensitive)) {
+    switch (byte) {
+      case 0x6C:
+        return QChar(0x25CF);
+      case 0x6E:
+        return QChar(0x25A0);
+      case 0x71:
+        return QChar(0x2751);
+      case 0x76:
+        return QChar(0x2756);
+      case 0xA7:
+        return QChar(0x25AA);
+      case 0xD8:
+        return QChar(0x27A2);
+      case 0xFC:
+        return QChar(0x2714);
+      default:
+        break;
+    }
   }
-  return text;
+  return QChar(static_cast<char16_t>(0xF000 + byte));
 }
 
 // Groups whose text is never shown, although no \* marks them.
 bool IsIgnoredDestination(const QByteArray& word) {
-  static const std::array<QByteArray, 32> ignored{
-      "stylesheet", "info",    "pict",    "header",   "headerl",    "headerr", "headerf",  "footer",
-      "footerl",    "footerr", "footerf", "footnote", "object",     "fldinst", "pntext",   "listtext",
-      "filetbl",    "revtbl",  "shp",     "shpinst",  "nonshppict", "xe",      "tc",       "template",
-      "author",     "title",   "subject", "operator", "comment",    "doccomm", "keywords", "company"};
+  static const std::array<QByteArray, 34> ignored{
+      "stylesheet", "info",    "pict",      "header",  "headerl",      "headerr",  "headerf",
+      "footer",     "footerl", "footerr",   "footerf", "footnote",     "object",   "fldinst",
+      "filetbl",    "revtbl",  "shp",       "shpinst", "nonshppict",   "xe",       "tc",
+      "template",   "author",  "title",     "subject", "operator",     "comment",  "doccomm",
+      "keywords",   "company", "bkmkstart", "bkmkend", "nonesttables", "generator"};
   for (const QByteArray& name : ignored)
     if (word == name) return true;
   return false;
 }
 
-enum class Destination { Body, FontTable, ColourTable, Ignored };
+// ListText is a list paragraph's number or bullet: text of the paragraph that leaves its alignment alone.
+enum class Destination { Body, ListText, FontTable, ColourTable, Ignored };
 
 // What a group sets; a closing brace gives the outer group's back.
 //
@@ -75,7 +120,8 @@ struct GroupState {
 };
 
 struct FontEntry {
-  int Charset = 1;
+  int Charset = 1;              // the default character set: the document's code page
+  std::optional<int> CodePage;  // \cpg, which outranks the character set
   QString Name;
 };
 
@@ -94,17 +140,27 @@ class RtfReader {
         Flush();
         skipLeft_ = 0;
         states_.push_back(states_.back());
+        groupStarts_ = true;
       } else if (byte == '}') {
         ++at_;
         Flush();
         skipLeft_ = 0;
         CloseGroup();
+        // What follows the document's own closing brace, such as the NUL that WordPad writes, is no text.
+        if (states_.size() == 1) break;
       } else if (byte == '\\') {
         ++at_;
         Control();
+        groupStarts_ = false;
       } else {
         ++at_;
-        if (byte != '\r' && byte != '\n') TextByte(byte);
+        // Control characters show nothing, a tab apart; line ends only wrap the file's lines.
+        if (static_cast<unsigned char>(byte) < 0x20 && byte != '\t') continue;
+        groupStarts_ = false;
+        TextByte(byte);
+        // In a double-byte code page the next byte is the trail, even a backslash or a brace.
+        if (IsLeadByte(CurrentCodePage(), static_cast<unsigned char>(byte)) && at_ < bytes_.size())
+          TextByte(bytes_[at_++]);
       }
     }
     Flush();
@@ -183,7 +239,9 @@ class RtfReader {
     Flush();
     switch (symbol) {
       case '*':
-        State().Where = Destination::Ignored;
+        // A destination to pass over when it is not known opens its group. Within the text of a group the
+        // mark has nothing to pass over, and the control word after it acts as it does anywhere.
+        if (groupStarts_) State().Where = Destination::Ignored;
         break;
       case '~':
         Append(QChar(0x00A0));
@@ -210,8 +268,16 @@ class RtfReader {
     } else if (word == "colortbl") {
       state.Where = Destination::ColourTable;
       colourStarted_ = false;
+    } else if (word == "listtext" || word == "pntext") {
+      if (state.Where == Destination::Body) state.Where = Destination::ListText;
     } else if (word == "ansicpg") {
-      codePage_ = parameter.value_or(kWesternCodePage);
+      if (parameter && *parameter > 0) codePage_ = *parameter;
+    } else if (word == "mac") {
+      codePage_ = 10000;
+    } else if (word == "pc") {
+      codePage_ = 437;
+    } else if (word == "pca") {
+      codePage_ = 850;
     } else if (word == "deff") {
       defaultFont_ = parameter.value_or(0);
     } else if (word == "f") {
@@ -233,6 +299,9 @@ class RtfReader {
       state.EastAsian = false;
     } else if (word == "fcharset") {
       if (state.Where == Destination::FontTable) fonts_[fontNumber_].Charset = parameter.value_or(1);
+    } else if (word == "cpg") {
+      if (state.Where == Destination::FontTable && parameter && *parameter > 0)
+        fonts_[fontNumber_].CodePage = *parameter;
     } else if (word == "red" || word == "green" || word == "blue") {
       colourStarted_ = true;
       const int value = std::clamp(parameter.value_or(0), 0, 255);
@@ -246,6 +315,15 @@ class RtfReader {
       skipLeft_ = state.UnicodeSkip;
     } else if (word == "par" || word == "line" || word == "sect" || word == "page") {
       NewParagraph();
+    } else if (word == "cell" || word == "nestcell") {
+      // The tab that separates it from the next cell comes with that cell's text, so that a row ends
+      // without one.
+      if (state.Where == Destination::Body) ++cellsEnded_;
+    } else if (word == "row" || word == "nestrow") {
+      if (state.Where == Destination::Body) {
+        cellsEnded_ = 0;
+        NewParagraph();
+      }
     } else if (word == "tab") {
       Append(QChar('\t'));
     } else if (word == "pard") {
@@ -337,9 +415,20 @@ class RtfReader {
   void Flush() {
     if (pending_.isEmpty()) return;
     const QByteArray bytes = std::exchange(pending_, {});
-    const int codePage = State().Where == Destination::FontTable ? CodePage(fonts_[fontNumber_].Charset)
-                                                                 : CodePage(CurrentFont().Charset);
-    Append(DecodeBytes(bytes, codePage));
+    const FontEntry& font = State().Where == Destination::FontTable ? fonts_[fontNumber_] : CurrentFont();
+    const int codePage = CodePage(font);
+    if (State().Where == Destination::FontTable && codePage == kSymbolCodePage) {
+      Append(DecodeCodePage(bytes, kWesternCodePage));  // the name of a symbol font is in letters
+      return;
+    }
+    if (codePage != kSymbolCodePage) {
+      Append(DecodeCodePage(bytes, codePage));
+      return;
+    }
+    QString symbols;
+    for (const char byte : bytes)
+      symbols += SymbolCharacter(font.Name.trimmed(), static_cast<unsigned char>(byte));
+    Append(symbols);
   }
 
   void Append(const QString& characters) {
@@ -348,8 +437,9 @@ class RtfReader {
       if (fontNumber_ >= 0) fonts_[fontNumber_].Name += characters;
       return;
     }
-    if (state.Where != Destination::Body || state.Hidden) return;
+    if ((state.Where != Destination::Body && state.Where != Destination::ListText) || state.Hidden) return;
     endedWithParagraph_ = false;
+    const QString cellBreaks(std::exchange(cellsEnded_, 0), u'\t');
     RichTextStyle style;
     style.FontName = CurrentFont().Name.trimmed();
     const bool eastAsian = state.EastAsian;
@@ -363,9 +453,9 @@ class RtfReader {
       style.Colour = colours_[static_cast<size_t>(state.Colour)];
     auto& runs = text_.Paragraphs.back().Runs;
     if (!runs.empty() && runs.back().Style == style)
-      runs.back().Text += characters;
+      runs.back().Text += cellBreaks + characters;
     else
-      runs.push_back(RichTextRun{characters, style});
+      runs.push_back(RichTextRun{cellBreaks + characters, style});
   }
 
   void NewParagraph() {
@@ -393,10 +483,16 @@ class RtfReader {
     return fonts_.value(number);
   }
 
-  int CodePage(int charset) const {
-    if (charset == kShiftJisCharset) return kShiftJisCodePage;
-    if (charset == 0) return kWesternCodePage;  // ANSI_CHARSET
-    return codePage_;
+  int CodePage(const FontEntry& font) const {
+    const int codePage = font.CodePage.value_or(CodePageOfCharset(font.Charset, codePage_));
+    // Mac writers give their Japanese fonts the Windows character set.
+    return codePage == kShiftJisCodePage && codePage_ == kMacJapaneseCodePage ? codePage_ : codePage;
+  }
+
+  // Of the text byte that comes next.
+  int CurrentCodePage() const {
+    if (states_.back().Where != Destination::FontTable) return CodePage(CurrentFont());
+    return fontNumber_ >= 0 ? CodePage(fonts_.value(fontNumber_)) : codePage_;
   }
 
   static bool IsLetter(char byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'); }
@@ -408,6 +504,8 @@ class RtfReader {
   QByteArray pending_;
   int skipLeft_ = 0;  // characters of a \uN's substitute still to pass over
   bool endedWithParagraph_ = false;
+  bool groupStarts_ = false;  // nothing but its brace has been read of the current group
+  int cellsEnded_ = 0;        // table cells ended since the last text of their row
 
   int codePage_ = kWesternCodePage;
   int defaultFont_ = 0;

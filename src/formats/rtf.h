@@ -1,10 +1,15 @@
 // Rich Text Format: the comment files that other word processors exchange with the comment editor.
 //
 // The reader keeps what a comment editor can show: paragraphs, their alignment, and runs of text with a font
-// face, a size, bold, italic, underline, strikethrough and a colour. Everything else in a file (pictures,
-// fields' instructions, style sheets, document information) is passed over. Japanese text arrives in three
-// ways and all three are understood: as \uN escapes, as \'xx byte pairs in the code page of the font's
-// character set (Shift-JIS for character set 128), and as raw bytes in that code page.
+// face, a size, bold, italic, underline, strikethrough and a colour. A list paragraph keeps the number or
+// bullet that the writer gave it; a table's cells are separated by tabs and its rows are paragraphs.
+// Everything else in a file (pictures, fields' instructions, style sheets, document information) is passed
+// over, and so is whatever follows the document's closing brace.
+//
+// Text beyond ASCII arrives in three ways and all three are understood: as \uN escapes, and as \'xx bytes
+// or raw bytes in the code page of the font (its \cpg, else its character set: Shift-JIS for 128), or of
+// the document (\ansicpg) where the font names none. In a double-byte code page a lead byte takes the byte
+// after it as its trail, even where that is a backslash or a brace.
 
 #pragma once
 

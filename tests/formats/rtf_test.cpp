@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string_view>
 
 #include "formats/shift_jis.h"
 #include "support/printers.h"
@@ -29,6 +30,8 @@ void PrintTo(const RichText& text, std::ostream* out) {
 
 namespace {
 
+using namespace std::literals;
+
 RichText Read(const QByteArray& bytes) {
   const auto text = ReadRtf(bytes);
   EXPECT_TRUE(text) << bytes.toStdString();
@@ -36,6 +39,9 @@ RichText Read(const QByteArray& bytes) {
 }
 
 QString Plain(const QByteArray& bytes) { return Read(bytes).PlainText("|"); }
+
+// Bytes that may hold NULs.
+QByteArray Bytes(std::string_view bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
 
 TEST(RtfReader, DecodesShiftJisPairsInTheFontsCharacterSet) {
   // 表 is 95 5C: its trail byte is a backslash, written as a hex pair or escaped as a symbol. ＭＳ Ｐゴシック
@@ -58,6 +64,46 @@ TEST(RtfReader, DecodesShiftJisPairsInTheFontsCharacterSet) {
   // Raw Shift-JIS bytes count as well, and \ansicpg gives the code page of fonts without a character set.
   EXPECT_EQ(Plain("{\\rtf1{\\fonttbl{\\f0\\fcharset128 x;}}\\f0 " + EncodeShiftJis(u"山田") + "}"), "山田");
   EXPECT_EQ(Plain("{\\rtf1\\ansicpg932{\\fonttbl{\\f0 x;}}\\f0 \\'8e\\'52}"), "山");
+}
+
+// What LibreOffice reads from the same bytes.
+TEST(RtfReader, DecodesTheCodePageOfTheDocumentOrOfTheFont) {
+  struct Case {
+    QByteArray File;
+    QString Text;
+  };
+  const auto cases = std::to_array<Case>({
+      {"{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0 Za\\'bf\\'f3\\'b3\\'e6}",
+       "Zażółć"},
+      {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fnil Arial;}}\\f0 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}",
+       "Привет"},
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 Arial;}}\\f0 \\'ca\\'e1\\'eb\\'e7}", "Καλη"},
+      // A font of character set 0 is Western whatever the document's code page; \cpg outranks both.
+      {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset0\\cpg1251 B;}}\\f0 \\'e9\\f1 "
+       "\\'cf}",
+       "éП"},
+      {"{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset134 SimSun;}}\\f0 \\'c4\\'e3\\'ba\\'c3}", "你好"},
+      {"{\\rtf1{\\fonttbl{\\f0\\cpg65001 A;}}\\f0 \\'c3\\'9cn \\'e6\\'97\\'a5\\'e6\\'9c\\'ac}", "Ün 日本"},
+      {"{\\rtf1\\ansi\\ansicpg65001 \xc3\x9c \\'e6\\'97\\'a5}", "Ü 日"},
+      // Mac Japanese is Shift-JIS with a few single bytes of its own.
+      {"{\\rtf1\\mac\\ansicpg10001{\\fonttbl{\\f0\\fcharset78 Osaka;}}\\f0 "
+       "\\'83\\'7b\\'81\\'5b\\'fd\\'fe\\'ff\\'80}",
+       "ボー©™…\\"},
+      {"{\\rtf1\\ansi\\ansicpg10001{\\fonttbl{\\f0\\fcharset128 Osaka;}}\\f0 \\'fd\\'83\\'7b}", "©ボ"},
+      {"{\\rtf1\\mac \\'8a\\'8e}", "äé"},
+  });
+  for (const Case& test : cases) EXPECT_EQ(Plain(test.File), test.Text) << test.File.toStdString();
+}
+
+TEST(RtfReader, TakesTheByteAfterARawLeadByteAsItsTrail) {
+  // ボールとマスク has the trail bytes 7B and 7D, 表 has 5C; 你 in GBK is C4 E3, 乗 is 81 5C.
+  const QByteArray shiftJis = EncodeShiftJis(u"ボールとマスク表");
+  EXPECT_EQ(
+      Plain("{\\rtf1\\ansicpg932{\\fonttbl{\\f0\\fcharset128 \x82\x6c\x82\x72;}}\\f0 " + shiftJis + "}"),
+      "ボールとマスク表");
+  EXPECT_EQ(Plain("{\\rtf1\\ansicpg936 \xc4\xe3\x81\\b}"), "你乗b");
+  // Also where nothing is shown: マ in a title does not close its group early.
+  EXPECT_EQ(Plain("{\\rtf1\\ansicpg932{\\info{\\title \x83\x7d}}\\f0 " + shiftJis + "}"), "ボールとマスク表");
 }
 
 TEST(RtfReader, DecodesUnicodeEscapesAndPassesOverTheirSubstitutes) {
@@ -113,7 +159,63 @@ TEST(RtfReader, RefusesWhatIsNotRtfAndReadsWhatADamagedFileHolds) {
   EXPECT_FALSE(ReadRtf("山田,090"));
   EXPECT_FALSE(ReadRtf(""));
   EXPECT_EQ(Plain("  {\\rtf1 abc\\'8"), "abc");
-  EXPECT_EQ(Plain("{\\rtf1 a}}}b{"), "ab");
+  EXPECT_EQ(Plain("{\\rtf1 a\\par}}}b{"), "a");
+}
+
+TEST(RtfReader, EndsAtTheDocumentsClosingBrace) {
+  struct Case {
+    QByteArray File;
+    QString Text;
+  };
+  const auto cases = std::to_array<Case>({
+      // WordPad ends its files with a NUL after the closing brace.
+      {Bytes("{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fnil\\fcharset128 x;}}\\f0 abc\\par\r\n}\r\n\0"sv),
+       "abc"},
+      {"{\\rtf1\\ansi abc\\par}\r\nJUNK {after} the end", "abc"},
+      // Control characters in the text show nothing; a tab is a tab.
+      {Bytes("{\\rtf1 a\0b\x01"
+             "c\x1f\td}"sv),
+       "abc\td"},
+  });
+  for (const Case& test : cases) {
+    const RichText text = Read(test.File);
+    EXPECT_EQ(text.PlainText("|"), test.Text) << test.File.toStdString();
+    EXPECT_EQ(text.Paragraphs.size(), 1U) << test.File.toStdString();
+  }
+}
+
+TEST(RtfReader, KeepsListNumbersAndSeparatesTableCells) {
+  struct Case {
+    QByteArray File;
+    QString Text;
+  };
+  const auto cases = std::to_array<Case>({
+      // Word gives each list paragraph its number or bullet, Symbol's B7, in \listtext.
+      {"{\\rtf1\\ansicpg932{\\fonttbl{\\f0\\fcharset128 x;}{\\f1\\fcharset2 Symbol;}}"
+       "\\pard{\\listtext\\pard\\plain\\f0 1.\\tab}\\ls1 one\\par{\\listtext\\pard\\plain\\f1 "
+       "\\'b7\\tab}two\\par}",
+       "1.\tone|\u2022\ttwo"},
+      // WordPad writes \pntext beside the numbering that it keeps for itself.
+      {"{\\rtf1{\\fonttbl{\\f0\\fcharset0 Calibri;}}\\pard{\\pntext\\f0 "
+       "1.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta.}}"
+       "one\\par{\\pntext\\f0 2.\\tab}two\\par}",
+       "1.\tone|2.\ttwo"},
+      // A list number does not change the alignment that its paragraph has already.
+      {"{\\rtf1\\pard\\qc{\\listtext\\pard\\plain 1.\\tab}one\\par}", "1.\tone"},
+      // Cells are separated by a tab and rows by a line break; a cell may hold paragraphs or nothing.
+      {"{\\rtf1\\trowd\\cellx2000\\cellx4000\\pard\\intbl Row 1 Col 1\\cell Row 1 Col 2\\cell\\row"
+       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\par b\\cell \\cell c\\cell\\row\\pard after\\par}",
+       "Row 1 Col 1\tRow 1 Col 2|a|b\t\tc|after"},
+      // A nested table's plain copy for older readers is not shown twice.
+      {"{\\rtf1\\pard\\intbl x\\nestcell y\\nestcell{\\*\\nesttableprops\\nestrow}{\\nonesttables x "
+       "y}\\cell\\row}",
+       "x\ty"},
+      // \* marks the group that it opens as one to pass over, and nothing more of the group around it.
+      {"{\\rtf1 {\\b one {\\*\\foo two} three \\*\\ul four} five}", "one  three four five"},
+      {"{\\rtf1 {one {\\*\\bkmkstart b}two \\*\\bkmkstart c} three}", "one two  three"},
+  });
+  for (const Case& test : cases) EXPECT_EQ(Plain(test.File), test.Text) << test.File.toStdString();
+  EXPECT_EQ(Read(cases[2].File).Paragraphs[0].Alignment, RichTextAlignment::Centre);
 }
 
 TEST(RtfWriter, WritesAsciiThatReadsBackTheSame) {
@@ -130,6 +232,24 @@ TEST(RtfWriter, WritesAsciiThatReadsBackTheSame) {
   EXPECT_EQ(Read(written), text);
   // Readers that know no Unicode show the Shift-JIS substitute.
   EXPECT_TRUE(written.contains("\\u-28637\\'98\\'41")) << written.toStdString();
+}
+
+// Files as WordPad and Word write them, with the text that LibreOffice shows of them.
+TEST(RtfReader, ReadsWordPadAndWordFiles) {
+  struct Case {
+    QString File;
+    QString Text;
+  };
+  const auto cases = std::to_array<Case>({
+      {"comments/wordpad.rtf",
+       "運動会の連絡網|•\t雨天の時は7時に連絡します|•\t集合は校庭、8時です|ボールとマスクを持参"},
+      {"comments/word-list-table.rtf",
+       "三年一組の連絡先|1.\t上から順に電話します|2.\t留守の時は次の人へ||山田 太郎\t090-1111-2222|"
+       "佐藤 花子\t03-3333-4444|以上"},
+      {"comments/code-pages.rtf", "Родительское собрание|Καλημέρα|Zażółć gęślą jaźń|Телефон"},
+  });
+  for (const Case& test : cases)
+    EXPECT_EQ(Plain(FileBytes(SamplePath(test.File))), test.Text) << test.File.toStdString();
 }
 
 TEST(RtfReader, ReadsWhatLibreOfficeWrites) {
