@@ -18,63 +18,35 @@ namespace {
 constexpr std::u16string_view kSymbolLow =
     u" !∀#∃%&∋()∗+,−./0123456789:;<=>?≅ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ[∴]⊥_‾αβχδεφγηιϕκλμνοπθρστυϖωξψζ{|}∼";
 
-// A symbol font's byte as the character that it draws, where one is known: the letters of Symbol and the
-// bullets that word processors take from Symbol and Wingdings for lists. Other bytes stay in the Private Use
+struct Glyph {
+  unsigned char Byte;
+  char16_t Character;
+};
+
+// Symbol's signs above 7E that texts use most, and the bullets of Wingdings that lists use.
+constexpr std::array kSymbolHigh{
+    Glyph{0xA7, 0x2663}, Glyph{0xA8, 0x2666}, Glyph{0xA9, 0x2665}, Glyph{0xAA, 0x2660}, Glyph{0xAC, 0x2190},
+    Glyph{0xAE, 0x2192}, Glyph{0xB0, 0x00B0}, Glyph{0xB1, 0x00B1}, Glyph{0xB4, 0x00D7}, Glyph{0xB7, 0x2022},
+    Glyph{0xB8, 0x00F7}, Glyph{0xD7, 0x22C5}, Glyph{0xE0, 0x25CA}};
+constexpr std::array kWingdingsBullets{Glyph{0x6C, 0x25CF}, Glyph{0x6E, 0x25A0}, Glyph{0x71, 0x2751},
+                                       Glyph{0x76, 0x2756}, Glyph{0xA7, 0x25AA}, Glyph{0xD8, 0x27A2},
+                                       Glyph{0xFC, 0x2714}};
+
+// A symbol font's byte as the character that it draws, where one is known: the letters and signs of Symbol
+// and the bullets that word processors take from Wingdings for lists. Other bytes stay in the Private Use
 // Area, where a font of that name finds them.
 QChar SymbolCharacter(const QString& font, unsigned char byte) {
-  if (font.compare(u"Symbol", Qt::CaseInsensitive) == 0) {
-    if (byte >= 0x20 && byte <= 0x7E) return kSymbolLow[byte - 0x20U];
-    switch (byte) {
-      case 0xB7:
-        return QChar(0x2022);
-      case 0xB0:
-        return QChar(0x00B0);
-      case 0xB1:
-        return QChar(0x00B1);
-      case 0xB4:
-        return QChar(0x00D7);
-      case 0xB8:
-        return QChar(0x00F7);
-      case 0xA7:
-        return QChar(0x2663);
-      case 0xA8:
-        return QChar(0x2666);
-      case 0xA9:
-        return QChar(0x2665);
-      case 0xAA:
-        return QChar(0x2660);
-      case 0xAC:
-        return QChar(0x2190);
-      case 0xAE:
-        return QChar(0x2192);
-      case 0xD7:
-        return QChar(0x22C5);
-      case 0xE0:
-        return QChar(0x25CA);
-      default:
-        break;
-    }
-  } else if (font.startsWith(u"Wingdings", Qt::CaseInsensitive)) {
-    switch (byte) {
-      case 0x6C:
-        return QChar(0x25CF);
-      case 0x6E:
-        return QChar(0x25A0);
-      case 0x71:
-        return QChar(0x2751);
-      case 0x76:
-        return QChar(0x2756);
-      case 0xA7:
-        return QChar(0x25AA);
-      case 0xD8:
-        return QChar(0x27A2);
-      case 0xFC:
-        return QChar(0x2714);
-      default:
-        break;
-    }
-  }
-  return QChar(static_cast<char16_t>(0xF000 + byte));
+  const bool symbol = font.compare(u"Symbol", Qt::CaseInsensitive) == 0;
+  if (symbol && byte >= 0x20 && byte <= 0x7E) return kSymbolLow[byte - 0x20U];
+  const auto found = [byte](const auto& glyphs) -> std::optional<QChar> {
+    const auto glyph = std::ranges::find(glyphs, byte, &Glyph::Byte);
+    if (glyph == glyphs.end()) return std::nullopt;
+    return QChar(glyph->Character);
+  };
+  std::optional<QChar> character;
+  if (symbol) character = found(kSymbolHigh);
+  if (font.startsWith(u"Wingdings", Qt::CaseInsensitive)) character = found(kWingdingsBullets);
+  return character.value_or(QChar(static_cast<char16_t>(0xF000 + byte)));
 }
 
 // Groups whose text is never shown, although no \* marks them.
@@ -417,18 +389,9 @@ class RtfReader {
     const QByteArray bytes = std::exchange(pending_, {});
     const FontEntry& font = State().Where == Destination::FontTable ? fonts_[fontNumber_] : CurrentFont();
     const int codePage = CodePage(font);
-    if (State().Where == Destination::FontTable && codePage == kSymbolCodePage) {
-      Append(DecodeCodePage(bytes, kWesternCodePage));  // the name of a symbol font is in letters
-      return;
-    }
-    if (codePage != kSymbolCodePage) {
-      Append(DecodeCodePage(bytes, codePage));
-      return;
-    }
-    QString symbols;
-    for (const char byte : bytes)
-      symbols += SymbolCharacter(font.Name.trimmed(), static_cast<unsigned char>(byte));
-    Append(symbols);
+    // The name of a symbol font is in letters.
+    const bool name = State().Where == Destination::FontTable && codePage == kSymbolCodePage;
+    Append(DecodeCodePage(bytes, name ? kWesternCodePage : codePage));
   }
 
   void Append(const QString& characters) {
@@ -451,11 +414,32 @@ class RtfReader {
     style.Strikethrough = state.Strikethrough;
     if (state.Colour < static_cast<int>(colours_.size()))
       style.Colour = colours_[static_cast<size_t>(state.Colour)];
+    if (CodePage(CurrentFont()) != kSymbolCodePage) {
+      AppendRun(cellBreaks + characters, style);
+      return;
+    }
+    // A symbol font's glyph that is a character of its own is shown in the text's usual face, since the
+    // fonts of that name on this system may lack it.
+    AppendRun(cellBreaks, style);
+    RichTextStyle plain = style;
+    plain.FontName.clear();
+    for (const QChar character : characters) {
+      const char16_t unit = character.unicode();
+      const QChar shown = unit >= 0xF020 && unit <= 0xF0FF
+                              ? SymbolCharacter(style.FontName, static_cast<unsigned char>(unit - 0xF000))
+                              : character;
+      const bool own = shown.unicode() < 0xF000 || shown.unicode() > 0xF0FF;
+      AppendRun(shown, own ? plain : style);
+    }
+  }
+
+  void AppendRun(const QString& characters, const RichTextStyle& style) {
+    if (characters.isEmpty()) return;
     auto& runs = text_.Paragraphs.back().Runs;
     if (!runs.empty() && runs.back().Style == style)
-      runs.back().Text += cellBreaks + characters;
+      runs.back().Text += characters;
     else
-      runs.push_back(RichTextRun{cellBreaks + characters, style});
+      runs.push_back(RichTextRun{characters, style});
   }
 
   void NewParagraph() {

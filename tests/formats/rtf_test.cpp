@@ -40,6 +40,12 @@ RichText Read(const QByteArray& bytes) {
 
 QString Plain(const QByteArray& bytes) { return Read(bytes).PlainText("|"); }
 
+// A file and the text that it gives.
+struct FileText {
+  QByteArray File;
+  QString Text;
+};
+
 // Bytes that may hold NULs.
 QByteArray Bytes(std::string_view bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
 
@@ -68,11 +74,7 @@ TEST(RtfReader, DecodesShiftJisPairsInTheFontsCharacterSet) {
 
 // What LibreOffice reads from the same bytes.
 TEST(RtfReader, DecodesTheCodePageOfTheDocumentOrOfTheFont) {
-  struct Case {
-    QByteArray File;
-    QString Text;
-  };
-  const auto cases = std::to_array<Case>({
+  const auto cases = std::to_array<FileText>({
       {"{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0 Za\\'bf\\'f3\\'b3\\'e6}",
        "Zażółć"},
       {"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fnil Arial;}}\\f0 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}",
@@ -92,7 +94,7 @@ TEST(RtfReader, DecodesTheCodePageOfTheDocumentOrOfTheFont) {
       {"{\\rtf1\\ansi\\ansicpg10001{\\fonttbl{\\f0\\fcharset128 Osaka;}}\\f0 \\'fd\\'83\\'7b}", "©ボ"},
       {"{\\rtf1\\mac \\'8a\\'8e}", "äé"},
   });
-  for (const Case& test : cases) EXPECT_EQ(Plain(test.File), test.Text) << test.File.toStdString();
+  for (const FileText& test : cases) EXPECT_EQ(Plain(test.File), test.Text) << test.File.toStdString();
 }
 
 TEST(RtfReader, TakesTheByteAfterARawLeadByteAsItsTrail) {
@@ -107,11 +109,7 @@ TEST(RtfReader, TakesTheByteAfterARawLeadByteAsItsTrail) {
 }
 
 TEST(RtfReader, DecodesUnicodeEscapesAndPassesOverTheirSubstitutes) {
-  struct Case {
-    QByteArray File;
-    QString Text;
-  };
-  const auto cases = std::to_array<Case>({
+  const auto cases = std::to_array<FileText>({
       {R"({\rtf1 \u12354?\u12356?})", "あい"},
       // \uc changes mid-text, and a group's closing brace gives the outer count back.
       {R"({\rtf1\uc2 \u12354\'82\'a0{\uc1\u12356\'82}\u12358\'82\'a4x})", "あいうx"},
@@ -121,7 +119,7 @@ TEST(RtfReader, DecodesUnicodeEscapesAndPassesOverTheirSubstitutes) {
       // 𠮷 is the pair D842 DFB7, written signed or unsigned.
       {R"({\rtf1\uc1 \u-10174?\u-8265?\u55362?\u57271?})", "𠮷𠮷"},
   });
-  for (const Case& test : cases) EXPECT_EQ(Plain(test.File), test.Text) << test.File.toStdString();
+  for (const FileText& test : cases) EXPECT_EQ(Plain(test.File), test.Text) << test.File.toStdString();
 }
 
 TEST(RtfReader, PassesOverWhatIsNotText) {
@@ -163,11 +161,7 @@ TEST(RtfReader, RefusesWhatIsNotRtfAndReadsWhatADamagedFileHolds) {
 }
 
 TEST(RtfReader, EndsAtTheDocumentsClosingBrace) {
-  struct Case {
-    QByteArray File;
-    QString Text;
-  };
-  const auto cases = std::to_array<Case>({
+  const auto cases = std::to_array<FileText>({
       // WordPad ends its files with a NUL after the closing brace.
       {Bytes("{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fnil\\fcharset128 x;}}\\f0 abc\\par\r\n}\r\n\0"sv),
        "abc"},
@@ -177,7 +171,7 @@ TEST(RtfReader, EndsAtTheDocumentsClosingBrace) {
              "c\x1f\td}"sv),
        "abc\td"},
   });
-  for (const Case& test : cases) {
+  for (const FileText& test : cases) {
     const RichText text = Read(test.File);
     EXPECT_EQ(text.PlainText("|"), test.Text) << test.File.toStdString();
     EXPECT_EQ(text.Paragraphs.size(), 1U) << test.File.toStdString();
@@ -185,11 +179,7 @@ TEST(RtfReader, EndsAtTheDocumentsClosingBrace) {
 }
 
 TEST(RtfReader, KeepsListNumbersAndSeparatesTableCells) {
-  struct Case {
-    QByteArray File;
-    QString Text;
-  };
-  const auto cases = std::to_array<Case>({
+  const auto cases = std::to_array<FileText>({
       // Word gives each list paragraph its number or bullet, Symbol's B7, in \listtext.
       {"{\\rtf1\\ansicpg932{\\fonttbl{\\f0\\fcharset128 x;}{\\f1\\fcharset2 Symbol;}}"
        "\\pard{\\listtext\\pard\\plain\\f0 1.\\tab}\\ls1 one\\par{\\listtext\\pard\\plain\\f1 "
@@ -214,8 +204,16 @@ TEST(RtfReader, KeepsListNumbersAndSeparatesTableCells) {
       {"{\\rtf1 {\\b one {\\*\\foo two} three \\*\\ul four} five}", "one  three four five"},
       {"{\\rtf1 {one {\\*\\bkmkstart b}two \\*\\bkmkstart c} three}", "one two  three"},
   });
-  for (const Case& test : cases) EXPECT_EQ(Plain(test.File), test.Text) << test.File.toStdString();
+  for (const FileText& test : cases) EXPECT_EQ(Plain(test.File), test.Text) << test.File.toStdString();
   EXPECT_EQ(Read(cases[2].File).Paragraphs[0].Alignment, RichTextAlignment::Centre);
+  // The bullet is shown in the text's own face, since the system's fonts named Symbol may lack it; Word
+  // also writes it as the escape of its private character.
+  for (const QByteArray bullet : {"\\'b7", "\\u-3913?"}) {
+    const RichText text =
+        Read("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\listtext\\f1 " + bullet + "\\tab}x}");
+    EXPECT_EQ(text.PlainText(), "\u2022\tx") << bullet.toStdString();
+    EXPECT_EQ(text.Paragraphs[0].Runs[0].Style.FontName, "") << bullet.toStdString();
+  }
 }
 
 TEST(RtfWriter, WritesAsciiThatReadsBackTheSame) {
