@@ -36,6 +36,7 @@ constexpr std::array kWingdingsBullets{Glyph{0x6C, 0x25CF}, Glyph{0x6E, 0x25A0},
 // and the bullets that word processors take from Wingdings for lists. Other bytes stay in the Private Use
 // Area, where a font of that name finds them.
 QChar SymbolCharacter(const QString& font, unsigned char byte) {
+  if (byte == ' ') return QChar(u' ');  // a space in every symbol font
   const bool symbol = font.compare(u"Symbol", Qt::CaseInsensitive) == 0;
   if (symbol && byte >= 0x20 && byte <= 0x7E) return kSymbolLow[byte - 0x20U];
   const auto found = [byte](const auto& glyphs) -> std::optional<QChar> {

@@ -208,6 +208,8 @@ TEST(RtfReader, KeepsListNumbersAndSeparatesTableCells) {
   EXPECT_EQ(Read(cases[2].File).Paragraphs[0].Alignment, RichTextAlignment::Centre);
   // The bullet is shown in the text's own face, since the system's fonts named Symbol may lack it; Word
   // also writes it as the escape of its private character.
+  EXPECT_EQ(Plain("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Wingdings;}}\\f1 \\'a7 \\'d8 \\'21}"),
+            "\u25AA \u27A2 \uF021");
   for (const QByteArray bullet : {"\\'b7", "\\u-3913?"}) {
     const RichText text =
         Read("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\listtext\\f1 " + bullet + "\\tab}x}");
