@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "formats/code_pages.h"
 #include "formats/numbers.h"
 #include "formats/shift_jis.h"
 #include "support/printers.h"
@@ -20,6 +21,17 @@ TEST(ShiftJis, TextFilesAreUtf8WhereTheyCanBe) {
   for (const QByteArray& bytes :
        {QByteArray("山田"), QByteArray("\xEF\xBB\xBF山田"), EncodeShiftJis(u"山田")})
     EXPECT_EQ(DecodeUtf8OrShiftJis(bytes), "山田");
+}
+
+TEST(CodePages, DecodeEveryByteAndKeepTheLastCharacter) {
+  // Vietnamese holds its last letter back for a combining mark; a byte that is no character is replaced.
+  EXPECT_EQ(DecodeCodePage("Vi\xea\xf2t ba", 1258), "Việt ba");
+  EXPECT_EQ(DecodeCodePage("a\x81"
+                           "b",
+                           1252),
+            "a\uFFFDb");
+  EXPECT_EQ(DecodeCodePage("\x82\xa0\x82", kShiftJisCodePage), "あ\uFFFD");
+  EXPECT_EQ(DecodeCodePage("\xcf\xf0", 99999), "Ïð");  // unknown: Western
 }
 
 TEST(Numbers, AreReadAsTypedAndShownWithOneDecimal) {
