@@ -91,7 +91,8 @@ void ExpectRoster(const QString& folder, const QString& name) {
 }
 
 TEST(Rosters, ReadAsTheirExpectedValues) {
-  for (const char* name : {"class.xls", "class-sjis.csv", "class-utf8.csv"})
+  // grades-and-codes.xls: numbers shown by their formats, as Calc wrote them (3年, 060-0001, 090-1234-5678).
+  for (const char* name : {"class.xls", "grades-and-codes.xls", "class-sjis.csv", "class-utf8.csv"})
     ExpectRoster(SamplePath("rosters"), name);
 }
 
