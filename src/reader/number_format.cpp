@@ -1,5 +1,7 @@
 #include "reader/number_format.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 
@@ -192,6 +194,12 @@ bool Meets(const Section& section, double value) {
 void DecimalDigits(double value, int decimals, QString& whole, QString& fraction) {
   whole.clear();
   fraction.clear();
+  if (value == std::trunc(value) && value < 1e15) {
+    // Whole numbers, the codes and telephone numbers of a roster, need no rounding.
+    if (value >= 1) whole = QString::number(static_cast<qint64>(value));
+    fraction = QString(decimals, '0');
+    return;
+  }
   const QString scientific = QString::number(value, 'e', 14);  // d.dddddddddddddde±XX
   QString digits = scientific.left(1) + scientific.mid(2, 14);
   int exponent = scientific.mid(scientific.indexOf('e') + 1).toInt();
@@ -242,27 +250,11 @@ QString GroupThousands(const QString& digits) {
 }
 
 // A digit placeholder with no digit of the value: 0 shows a zero, ? a space, # nothing.
-QString EmptyPlaceholder(const QString& placeholder) {
-  if (placeholder == u"0") return QStringLiteral("0");
-  if (placeholder == u"?") return QStringLiteral(" ");
-  return {};
-}
-
-// Digits set right-aligned into `placeholders`: the first takes what does not fit.
-QStringList IntoPlaceholders(const QString& digits, const QStringList& placeholders) {
-  QStringList shown;
-  const qsizetype count = placeholders.size();
-  for (qsizetype k = 0; k < count; ++k) {
-    const qsizetype fromRight = count - 1 - k;
-    QString text;
-    if (k == 0 && digits.size() > count) text = digits.left(digits.size() - count);
-    if (fromRight < digits.size())
-      text += digits[digits.size() - 1 - fromRight];
-    else
-      text += EmptyPlaceholder(placeholders[k]);
-    shown << text;
-  }
-  return shown;
+void AppendEmptyPlaceholder(QString& out, QChar placeholder) {
+  if (placeholder == '0')
+    out += '0';
+  else if (placeholder == '?')
+    out += ' ';
 }
 
 // Japanese numerals: digit by digit, or spelled with their units (百二十三) where a section shows General.
@@ -368,23 +360,24 @@ class Renderer {
 
   // The tokens [begin, end) with digit placeholders, a point and separators.
   QString Plain(double value, qsizetype begin, qsizetype end) const {
-    QStringList whole;
-    QStringList decimals;
+    // The placeholders before and after the point: '0', '#' or '?'.
+    QVarLengthArray<QChar, 24> whole;
+    QVarLengthArray<QChar, 24> decimals;
     qsizetype pointAt = -1;
-    bool group = false;
     qsizetype lastWholeDigit = -1;
     for (qsizetype i = begin; i < end; ++i) {
       const Token& token = tokens_[i];
       if (token.Kind == Type::Point && pointAt < 0) pointAt = i;
       if (token.Kind != Type::Digit) continue;
       if (pointAt < 0) {
-        whole << token.Text;
+        whole.append(token.Text[0]);
         lastWholeDigit = i;
       } else {
-        decimals << token.Text;
+        decimals.append(token.Text[0]);
       }
     }
     // A comma between digit placeholders groups thousands; commas after the last one divide by 1000.
+    bool group = false;
     for (qsizetype i = begin; i < end; ++i) {
       if (tokens_[i].Kind != Type::Thousands) continue;
       if (i < lastWholeDigit && i > begin && tokens_[i - 1].Kind == Type::Digit)
@@ -395,27 +388,46 @@ class Renderer {
     QString wholeDigits;
     QString fractionDigits;
     DecimalDigits(value, static_cast<int>(decimals.size()), wholeDigits, fractionDigits);
-    QStringList wholeShown = IntoPlaceholders(wholeDigits, whole);
+
+    // The digits go right-aligned into the whole placeholders; the first takes what does not fit.
+    const qsizetype count = whole.size();
+    const auto appendWhole = [&](QString& out, qsizetype k) {
+      const qsizetype fromRight = count - 1 - k;
+      if (k == 0 && wholeDigits.size() > count)
+        out += QStringView(wholeDigits).first(wholeDigits.size() - count);
+      if (fromRight < wholeDigits.size())
+        out += wholeDigits[wholeDigits.size() - 1 - fromRight];
+      else
+        AppendEmptyPlaceholder(out, whole[k]);
+    };
+    QString grouped;
     if (group) {
-      const QString joined = GroupThousands(wholeShown.join(QString()));
-      for (QString& piece : wholeShown) piece.clear();
-      if (!wholeShown.isEmpty()) wholeShown.last() = joined;
+      QString joined;
+      for (qsizetype k = 0; k < count; ++k) appendWhole(joined, k);
+      grouped = GroupThousands(joined);
     }
     // Trailing zeros of the fraction are left to the placeholders: # drops them, ? makes them spaces.
     qsizetype significant = fractionDigits.size();
     while (significant > 0 && fractionDigits[significant - 1] == '0') --significant;
 
     QString shown;
+    shown.reserve(24);
     qsizetype wholeIndex = 0;
     qsizetype decimalIndex = 0;
     for (qsizetype i = begin; i < end; ++i) {
       const Token& token = tokens_[i];
       if (token.Kind == Type::Digit) {
         if (pointAt < 0 || i < pointAt) {
-          shown += wholeShown[wholeIndex++];
+          if (!group)
+            appendWhole(shown, wholeIndex);
+          else if (wholeIndex == count - 1)
+            shown += grouped;
+          ++wholeIndex;
         } else {
-          shown += decimalIndex < significant ? QString(fractionDigits[decimalIndex])
-                                              : EmptyPlaceholder(token.Text);
+          if (decimalIndex < significant)
+            shown += fractionDigits[decimalIndex];
+          else
+            AppendEmptyPlaceholder(shown, decimals[decimalIndex]);
           ++decimalIndex;
         }
       } else if (token.Kind == Type::Point && i == pointAt) {
@@ -536,6 +548,7 @@ QString Duration(const Section& section, double days) {
       for (qsizetype j = i + 1; j < section.Tokens.size() && section.Tokens[j].Kind == Type::Digit; ++j)
         ++tenths;
   tenths = qMin(tenths, 3);
+  if (std::abs(days) > 1e9) return FormatRosterNumber(days);  // beyond any time a cell shows
   const double scale = std::pow(10.0, tenths);
   const auto units = static_cast<qint64>(std::llround(days * 86400 * scale));
   const qint64 seconds = units / static_cast<qint64>(scale);
@@ -675,7 +688,7 @@ NumberFormat::Shows NumberFormat::ShowsFor(double value) const {
 }
 
 QString NumberFormat::Text(double value) const {
-  if (general_) return FormatRosterNumber(value);
+  if (general_ || !std::isfinite(value)) return FormatRosterNumber(value);
   bool signed_ = true;
   const Section& section = *SectionFor(value, signed_);
   const double size = std::abs(value);
@@ -698,7 +711,7 @@ QString NumberFormat::Text(double value) const {
   // A minus sign only where a digit other than zero is shown.
   const bool nonZero = std::ranges::any_of(shown, [](QChar c) { return c.isDigit() && c != '0'; });
   if (value < 0 && signed_ && (nonZero || section.DbNum > 0)) shown.prepend('-');
-  return shown.trimmed();
+  return std::move(shown).trimmed();
 }
 
 }  // namespace tovami
