@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <QHash>
 #include <QtEndian>
 
 #include <cstdint>
