@@ -2,21 +2,27 @@
 
 #include <iconv.h>
 
+#include <QHash>
 #include <QtEndian>
 
 #include <cstdint>
 #include <cstring>
 
+#include "formats/roster_values.h"
 #include "formats/shift_jis.h"
+#include "reader/workbook_encryption.h"
 
 namespace tovami {
 namespace {
 
 enum RecordType : quint16 {
   kFormula = 0x0006,
+  kFormulaOfBiff3 = 0x0206,  // older types of FORMULA that some writers still use
+  kFormulaOfBiff4 = 0x0406,
   kEof = 0x000A,
   kDateMode = 0x0022,
   kFilePass = 0x002F,
+  kFont = 0x0031,
   kContinue = 0x003C,
   kCodePage = 0x0042,
   kBoundSheet = 0x0085,
@@ -56,6 +62,7 @@ class RecordWalk {
     at_ += 4 + length;
     return true;
   }
+  qsizetype At() const { return at_; }
   // The type of the next record without taking it, 0 at the end.
   quint16 PeekType() const {
     return at_ + 4 <= stream_.size() ? qFromLittleEndian<quint16>(stream_.data() + at_) : 0;
@@ -215,48 +222,39 @@ QString ErrorName(quint8 code) {
   }
 }
 
-// The built-in formats of dates and times, the Japanese era ones among them.
-bool IsBuiltInDateFormat(int format) {
-  return (format >= 14 && format <= 22) || (format >= 27 && format <= 36) || (format >= 45 && format <= 47) ||
-         (format >= 50 && format <= 58);
-}
-
-// A custom format shows a date or a time when, outside quotes, escapes and brackets, it holds the letters
-// of years, months, days, hours, seconds or eras and no digit placeholders.
-bool IsDateFormat(const QString& code) {
-  bool dateLetters = false;
-  bool digits = false;
-  const QString lower = code.toLower();
-  if (lower == "general" || lower == "@") return false;
-  for (qsizetype i = 0; i < lower.size(); ++i) {
-    const QChar c = lower[i];
-    if (c == '"') {
-      i = lower.indexOf('"', i + 1);
-      if (i < 0) break;
-    } else if (c == '\\' || c == '_' || c == '*' ||
-               (c == 'e' && i + 1 < lower.size() && (lower[i + 1] == '+' || lower[i + 1] == '-'))) {
-      ++i;  // the character after an escape, a padding or a fill, or the exponent of a scientific format
-    } else if (c == '[') {
-      const qsizetype end = lower.indexOf(']', i);
-      const QString inside = lower.mid(i + 1, end - i - 1);
-      // [h], [mm] and [ss] are elapsed times; [Red] and [$-411] are colour and locale.
-      if (!inside.isEmpty() && QString("hms").contains(inside[0]) && inside.count(inside[0]) == inside.size())
-        dateLetters = true;
-      if (end < 0) break;
-      i = end;
-    } else if (QString("ymdhsge").contains(c)) {
-      dateLetters = true;
-    } else if (c == '0' || c == '#' || c == '?') {
-      // "ss.0" is a fraction of seconds.
-      if (!(c == '0' && i > 0 && (lower[i - 1] == '.' || lower[i - 1] == '0') && dateLetters)) digits = true;
-    }
+// The code page of a font's character set, for a BIFF5 workbook without a CODEPAGE record; 0 for ANSI and the
+// sets that say nothing of one.
+int CodePageOfCharacterSet(quint8 set) {
+  switch (set) {
+    case 128:
+      return 932;  // Shift-JIS
+    case 129:
+      return 949;
+    case 134:
+      return 936;
+    case 136:
+      return 950;
+    case 161:
+      return 1253;
+    case 162:
+      return 1254;
+    case 163:
+      return 1258;
+    case 177:
+      return 1255;
+    case 178:
+      return 1256;
+    case 186:
+      return 1257;
+    case 204:
+      return 1251;
+    case 222:
+      return 874;
+    case 238:
+      return 1250;
+    default:
+      return 0;
   }
-  return dateLetters && !digits;
-}
-
-// "0000000000": a whole number shown with so many digits, leading zeros kept.
-int ZeroDigitsOf(const QString& code) {
-  return code.size() > 1 && code.count('0') == code.size() ? static_cast<int>(code.size()) : 0;
 }
 
 // Days from 1899-12-30 for a serial date of the workbook's date system. In the 1900 system Excel counts a
@@ -284,26 +282,48 @@ Result<BiffWorkbook> BiffWorkbook::Parse(QByteArray stream) {
   if (version != 0x0600 && version != 0x0500) return Failure{"この形式のブックは読めません。"};
   book.biff8_ = version == 0x0600;
 
+  // BIFF5 texts wait for the code page, which the fonts give when no CODEPAGE record does.
+  int recordedCodePage = 0;
+  int fontCodePage = 0;
+  QList<int> formatOfXf;
+  QHash<int, QString> codes;
+  QHash<int, QByteArray> byteCodes;
+  QList<QByteArray> byteNames;
+  bool decrypted = false;
   while (walk.Next(record) && record.Type != kEof) {
     const QByteArrayView data = record.Data;
     switch (record.Type) {
-      case kFilePass:
-        return Failure{"パスワードで保護されています。"};
+      case kFilePass: {
+        if (decrypted) break;
+        if (!book.biff8_) return Failure{"パスワードで保護されています。"};
+        Result<QByteArray> plain = DecryptWorkbookStream(book.stream_, data);
+        if (!plain) return plain.Error();
+        const qsizetype at = walk.At();
+        book.stream_ = std::move(*plain);
+        walk = RecordWalk(book.stream_, at);
+        decrypted = true;
+        break;
+      }
       case kCodePage:
-        book.codePage_ = Word(data, 0);
+        recordedCodePage = Word(data, 0);
+        break;
+      case kFont:
+        if (fontCodePage == 0 && data.size() > 12) fontCodePage = CodePageOfCharacterSet(uchar(data[12]));
         break;
       case kDateMode:
         book.system1904_ = Word(data, 0) == 1;
         break;
       case kXf:
-        book.formatOfXf_ << Word(data, 2);
+        formatOfXf << Word(data, 2);
         break;
       case kFormat:
-        book.formats_[Word(data, 0)] =
-            book.biff8_ ? UnicodeString(data.sliced(qMin<qsizetype>(2, data.size())), 2)
-                        : book.DecodeBytes(data.sliced(qMin<qsizetype>(3, data.size()),
-                                                       qMin<qsizetype>(data.size() > 2 ? uchar(data[2]) : 0,
-                                                                       qMax<qsizetype>(0, data.size() - 3))));
+        if (book.biff8_) {
+          codes[Word(data, 0)] = UnicodeString(data.sliced(qMin<qsizetype>(2, data.size())), 2);
+        } else {
+          const qsizetype length =
+              qMin<qsizetype>(data.size() > 2 ? uchar(data[2]) : 0, qMax<qsizetype>(0, data.size() - 3));
+          byteCodes[Word(data, 0)] = data.sliced(qMin<qsizetype>(3, data.size()), length).toByteArray();
+        }
         break;
       case kBoundSheet: {
         if (data.size() < 7) return kDamaged;
@@ -315,7 +335,7 @@ Result<BiffWorkbook> BiffWorkbook::Parse(QByteArray stream) {
           sheet.Name = UnicodeString(data.sliced(6), 1);
         } else {
           const qsizetype length = qMin<qsizetype>(uchar(data[6]), data.size() - 7);
-          sheet.Name = book.DecodeBytes(data.sliced(7, length));
+          byteNames << data.sliced(7, length).toByteArray();
         }
         book.sheets_ << sheet;
         break;
@@ -335,6 +355,31 @@ Result<BiffWorkbook> BiffWorkbook::Parse(QByteArray stream) {
       default:
         break;
     }
+  }
+
+  if (recordedCodePage == 0x8000)
+    book.codePage_ = 10000;  // Mac Roman
+  else if (recordedCodePage == 0x8001)
+    book.codePage_ = 1252;
+  else if (recordedCodePage != 0)
+    book.codePage_ = recordedCodePage;
+  else if (fontCodePage != 0)
+    book.codePage_ = fontCodePage;
+  for (qsizetype i = 0; i < byteNames.size(); ++i) book.sheets_[i].Name = book.DecodeBytes(byteNames[i]);
+  for (auto code = byteCodes.cbegin(); code != byteCodes.cend(); ++code)
+    codes[code.key()] = book.DecodeBytes(code.value());
+
+  // Each format is read once; the extended formats share them.
+  QHash<int, NumberFormat> formats;
+  book.formatOfXf_.reserve(formatOfXf.size());
+  for (const int number : formatOfXf) {
+    auto format = formats.find(number);
+    if (format == formats.end()) {
+      const auto code = codes.constFind(number);
+      format =
+          formats.insert(number, code == codes.cend() ? NumberFormat::BuiltIn(number) : NumberFormat(*code));
+    }
+    book.formatOfXf_ << *format;
   }
   return book;
 }
@@ -358,6 +403,7 @@ QString BiffWorkbook::DecodeBytes(QByteArrayView bytes) const {
     ++in;  // a byte the code page lacks
     --inLeft;
   }
+  iconv(converter, nullptr, nullptr, &to, &outLeft);  // what a stateful converter still holds
   iconv_close(converter);
   out.truncate(to - out.data());
   return QString::fromUtf8(out);
@@ -367,22 +413,46 @@ BiffCell BiffWorkbook::NumberCell(int xf, double value) const {
   BiffCell cell;
   cell.Kind = BiffCell::Type::Number;
   cell.Value = value;
-  if (xf < 0 || xf >= formatOfXf_.size()) return cell;
-  const int format = formatOfXf_[xf];
-  const auto custom = formats_.constFind(format);
-  if (custom == formats_.cend() ? IsBuiltInDateFormat(format) : IsDateFormat(*custom)) {
+  if (xf < 0 || xf >= formatOfXf_.size() || formatOfXf_[xf].IsGeneral()) {
+    cell.Text = FormatRosterNumber(value);
+  } else if (const NumberFormat& format = formatOfXf_[xf];
+             format.ShowsFor(value) == NumberFormat::Shows::Date) {
     cell.Kind = BiffCell::Type::Date;
     cell.Value = DaysOfSerial(value, system1904_);
-  } else if (custom != formats_.cend()) {
-    cell.ZeroDigits = ZeroDigitsOf(*custom);
+  } else {
+    cell.Text = format.Text(value);
   }
   return cell;
 }
 
-Result<QList<QList<BiffCell>>> BiffWorkbook::ReadCells(const BiffSheet& sheet) const {
+qsizetype BiffWorkbook::StartOf(const BiffSheet& sheet) const {
   RecordWalk walk(stream_, sheet.Offset);
   Record record;
-  if (!walk.Next(record) || record.Type != kBof) return kDamaged;
+  if (walk.Next(record) && record.Type == kBof) return sheet.Offset;
+  // The sheets' own BOF records follow the global records in the order the sheets are listed.
+  const qsizetype index = std::distance(sheets_.data(), &sheet);
+  RecordWalk all(stream_, 0);
+  int depth = 0;
+  qsizetype found = -1;
+  qsizetype start = 0;
+  while (true) {
+    start = all.At();
+    if (!all.Next(record)) break;
+    if (record.Type == kBof) {
+      if (depth++ == 0 && found++ == index) return start;  // the first is the global records' own
+    } else if (record.Type == kEof && depth > 0) {
+      --depth;
+    }
+  }
+  return -1;
+}
+
+Result<QList<QList<BiffCell>>> BiffWorkbook::ReadCells(const BiffSheet& sheet) const {
+  const qsizetype start = StartOf(sheet);
+  if (start < 0) return Failure{"シート「" + sheet.Name + "」が壊れています。"};
+  RecordWalk walk(stream_, start);
+  Record record;
+  walk.Next(record);
   QList<QList<BiffCell>> rows;
   const auto put = [&rows](quint16 row, quint16 column, BiffCell cell) {
     if (column >= kColumnsOfSheet) return;  // a damaged record; Excel 5 to 2003 sheets end at column IV
@@ -450,7 +520,9 @@ Result<QList<QList<BiffCell>>> BiffWorkbook::ReadCells(const BiffSheet& sheet) c
           put(row, column, {BiffCell::Type::Boolean, {}, value ? 1.0 : 0.0});
         break;
       }
-      case kFormula: {
+      case kFormula:
+      case kFormulaOfBiff3:
+      case kFormulaOfBiff4: {
         if (data.size() < 14) break;
         if (Word(data, 12) != 0xFFFF) {
           put(row, column, NumberCell(xf, Double(data, 6)));

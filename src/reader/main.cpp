@@ -9,6 +9,9 @@
 //
 // Exit status 0 on success; otherwise 1 with a short Japanese reason on standard error, in UTF-8.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
@@ -40,18 +43,48 @@ int Write(const QByteArray& bytes) {
   return 0;
 }
 
+// Standard error carries the reason of a failure alone, so what the roster libraries write there while
+// they read (libgsf's and libmdb's warnings) goes nowhere; the reason is written after.
+class QuietLibraries {
+ public:
+  QuietLibraries() : saved_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere >= 0) {
+      dup2(nowhere, STDERR_FILENO);
+      close(nowhere);
+    }
+  }
+  ~QuietLibraries() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietLibraries(const QuietLibraries&) = delete;
+  QuietLibraries& operator=(const QuietLibraries&) = delete;
+
+ private:
+  int saved_;
+};
+
 bool IsWorkbook(const QString& path) { return path.right(3).toLower() == "xls"; }
 
 int ListTables(const QString& path) {
-  const tovami::Result<QStringList> names =
-      IsWorkbook(path) ? tovami::ListWorkbookSheets(path) : tovami::ListAccessTables(path);
+  const tovami::Result<QStringList> names = [&] {
+    const QuietLibraries quiet;
+    return IsWorkbook(path) ? tovami::ListWorkbookSheets(path) : tovami::ListAccessTables(path);
+  }();
   if (!names) return Fail(names.Error().Reason);
   return Write(tovami::EncodeRosterTableNames(*names));
 }
 
 int ReadTable(const QString& path, const QString& name) {
-  const tovami::Result<tovami::RosterTable> table =
-      IsWorkbook(path) ? tovami::ReadWorkbookSheet(path, name) : tovami::ReadAccessTable(path, name);
+  const tovami::Result<tovami::RosterTable> table = [&] {
+    const QuietLibraries quiet;
+    return IsWorkbook(path) ? tovami::ReadWorkbookSheet(path, name) : tovami::ReadAccessTable(path, name);
+  }();
   if (!table) return Fail(table.Error().Reason);
   return Write(tovami::EncodeRosterTable(*table));
 }

@@ -8,6 +8,7 @@
 
 #include "formats/roster_values.h"
 #include "reader/biff.h"
+#include "reader/compound_file.h"
 #include "reader/rosters.h"
 
 namespace tovami {
@@ -22,8 +23,18 @@ struct GObjectUnref {
 template <typename T>
 using GObjectPointer = std::unique_ptr<T, GObjectUnref<T>>;
 
-// The workbook stream: "Workbook" in Excel 97 to 2003, "Book" in Excel 5 and 95.
-Result<QByteArray> WorkbookStream(const QString& path) {
+// The stream of that name, which writers spell in any case ("Workbook", "WORKBOOK").
+GsfInput* ChildNamed(GsfInfile* container, const char* name) {
+  const int count = gsf_infile_num_children(container);
+  for (int i = 0; i < count; ++i) {
+    const char* child = gsf_infile_name_by_index(container, i);
+    if (child && g_ascii_strcasecmp(child, name) == 0) return gsf_infile_child_by_index(container, i);
+  }
+  return nullptr;
+}
+
+// The workbook stream as libgsf reads it: "Workbook" in Excel 97 to 2003, "Book" in Excel 5 and 95.
+Result<QByteArray> StreamByLibgsf(const QString& path) {
   gsf_init();
   GError* error = nullptr;
   GObjectPointer<GsfInput> file(gsf_input_stdio_new(QFile::encodeName(path).constData(), &error));
@@ -33,8 +44,8 @@ Result<QByteArray> WorkbookStream(const QString& path) {
   GObjectPointer<GsfInfile> container(gsf_infile_msole_new(file.get(), &error));
   if (error) g_error_free(error);
   if (!container) return Failure{"Excel 97-2003 または Excel 5.0/95 形式のブックではありません。"};
-  GObjectPointer<GsfInput> stream(gsf_infile_child_by_name(container.get(), "Workbook"));
-  if (!stream) stream.reset(gsf_infile_child_by_name(container.get(), "Book"));
+  GObjectPointer<GsfInput> stream(ChildNamed(container.get(), "Workbook"));
+  if (!stream) stream.reset(ChildNamed(container.get(), "Book"));
   if (!stream) return Failure{"ブックのシートが見つかりません。"};
   const gsf_off_t size = gsf_input_size(stream.get());
   if (size <= 0 || size > (gsf_off_t{1} << 30)) return Failure{"ファイルが壊れています。"};
@@ -44,10 +55,36 @@ Result<QByteArray> WorkbookStream(const QString& path) {
   return bytes;
 }
 
+// A container that libgsf refuses may still hold its workbook, as spreadsheet programs find it.
+Result<QByteArray> WorkbookStream(const QString& path) {
+  const Result<QByteArray> stream = StreamByLibgsf(path);
+  if (stream) return stream;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return Failure{"ファイルを開けませんでした。"};
+  if (file.size() > (qint64{1} << 30)) return stream.Error();
+  const QByteArray bytes = file.readAll();
+  const Result<QByteArray> forgiven = ReadCompoundFileStream(bytes, {"Workbook", "Book"});
+  return forgiven ? forgiven : stream.Error();
+}
+
 Result<BiffWorkbook> OpenWorkbook(const QString& path) {
   const Result<QByteArray> stream = WorkbookStream(path);
   if (!stream) return stream.Error();
   return BiffWorkbook::Parse(*stream);
+}
+
+// "-12.5" and "0.5", not "0123", "1,200" or "1.5E+10".
+bool IsPlainNumber(const QString& text) {
+  qsizetype at = !text.isEmpty() && text[0] == '-' ? 1 : 0;
+  const qsizetype wholeStart = at;
+  while (at < text.size() && text[at].isDigit() && text[at].unicode() < 128) ++at;
+  const qsizetype wholeDigits = at - wholeStart;
+  if (wholeDigits == 0 || (wholeDigits > 1 && text[wholeStart] == '0')) return false;
+  if (at == text.size()) return true;
+  if (text[at] != '.' || at + 1 == text.size()) return false;
+  for (++at; at < text.size(); ++at)
+    if (!text[at].isDigit() || text[at].unicode() >= 128) return false;
+  return true;
 }
 
 bool IsListed(const BiffSheet& sheet) { return sheet.Visible && sheet.Worksheet; }
@@ -69,12 +106,8 @@ QString TextOf(const BiffCell& cell, RosterColumnKind column) {
       // A column of yes and no compares as -1 and 0; among other values a boolean reads as Excel shows it.
       if (column == RosterColumnKind::YesNo) return cell.Value != 0 ? "-1" : "0";
       return cell.Value != 0 ? "TRUE" : "FALSE";
-    case BiffCell::Type::Number: {
-      QString text = FormatRosterNumber(cell.Value);
-      if (cell.ZeroDigits > 0 && cell.Value >= 0 && !text.contains('.') && !text.contains('e'))
-        text = text.rightJustified(cell.ZeroDigits, '0');
-      return text;
-    }
+    case BiffCell::Type::Number:
+      return cell.Text;
   }
   return {};
 }
@@ -85,8 +118,8 @@ RosterColumnKind KindOfCells(const QList<QList<BiffCell>>& rows, qsizetype first
     if (column >= rows[row].size() || !HasValue(rows[row][column])) continue;
     const BiffCell& cell = rows[row][column];
     if (common && *common != cell.Kind) return RosterColumnKind::Text;
-    // A whole number kept with leading zeros is a code, not a number.
-    if (cell.Kind == BiffCell::Type::Number && cell.ZeroDigits > 0) return RosterColumnKind::Text;
+    // A number shown with a leading zero, a unit or separators ("060-0001", "3年", "1,200") compares as text.
+    if (cell.Kind == BiffCell::Type::Number && !IsPlainNumber(cell.Text)) return RosterColumnKind::Text;
     common = cell.Kind;
   }
   if (common == BiffCell::Type::Number) return RosterColumnKind::Number;

@@ -91,7 +91,8 @@ void ExpectRoster(const QString& folder, const QString& name) {
 }
 
 TEST(Rosters, ReadAsTheirExpectedValues) {
-  for (const char* name : {"class.xls", "class-sjis.csv", "class-utf8.csv"})
+  // grades-and-codes.xls: numbers shown by their formats, as Calc wrote them (3年, 060-0001, 090-1234-5678).
+  for (const char* name : {"class.xls", "grades-and-codes.xls", "class-sjis.csv", "class-utf8.csv"})
     ExpectRoster(SamplePath("rosters"), name);
 }
 
@@ -116,6 +117,56 @@ TEST(Rosters, RealWorkbooksKeepTheirValues) {
   EXPECT_EQ(prices->Columns[0].Name, "F1");
 }
 
+// The first column of a sheet, its heading first.
+QStringList FirstColumn(const RosterTable& table) {
+  QStringList values{table.Columns.value(0).Name};
+  for (const QStringList& row : table.Rows) values << row.value(0);
+  return values;
+}
+
+TEST(Rosters, WorkbooksThatOtherProgramsReadAreRead) {
+  const QString folder = ExtraSamplePath("");
+  if (folder.isEmpty()) GTEST_SKIP() << "TOVAMI_EXTRA_SAMPLES is not set";
+  struct Sample {
+    const char* File;
+    const char* Sheet;
+    QStringList Column;  // the first column as the spreadsheet shows it, heading first
+  };
+  const QList<Sample> samples{
+      // A stream named "BOOK"; Excel's default key ("VelvetSweatshop"); a header whose counts are wrong.
+      {"BOOK_in_capitals.xls", "301. exposures by cpty and agreement_301_NTTX_EXCEL.rpt", {}},
+      {"TestExcel_2040.xls", "Sheet1", {"Name", "Kathiravan"}},
+      {"ExcelLibrary_newdoc.xls", "First Sheet", {"F1", "9999999", "", "32,764.50", ""}},
+      // Formats built on General are numbers, whatever their colours and conditions.
+      {"NumberFormatCondition.xls",
+       "Sheet1",
+       {"50", "26", "25", "1", "0", "-1", "-25", "-26", "-50", "foo", "bar", "baz", "qux"}},
+  };
+  for (const Sample& sample : samples) {
+    SCOPED_TRACE(sample.File);
+    const Result<QStringList> sheets = ListRosterTables(folder + sample.File);
+    ASSERT_TRUE(sheets) << sheets.Error().Reason.toStdString();
+    EXPECT_TRUE(sheets->contains(sample.Sheet));
+    const Result<RosterTable> table = ReadRosterTable(folder + sample.File, sample.Sheet);
+    ASSERT_TRUE(table) << table.Error().Reason.toStdString();
+    if (!sample.Column.isEmpty()) {
+      EXPECT_EQ(FirstColumn(*table), sample.Column);
+    }
+  }
+  const Result<RosterTable> capitals = ReadRosterTable(folder + "BOOK_in_capitals.xls", samples[0].Sheet);
+  EXPECT_EQ(capitals->Columns.value(0).Name, "301. Exposures by Counterparty and Agreement Detail");
+  const Result<RosterTable> locked = ReadRosterTable(folder + "TestExcel_2040.xls", "Sheet1");
+  EXPECT_EQ(locked->Rows.value(0), QStringList({"Kathiravan", "100", "M.S"}));
+
+  // Zero padding, literal text and sections with their own signs, in an Excel 95 workbook.
+  const Result<RosterTable> formats = ReadRosterTable(folder + "number_format.xls", "2011");
+  ASSERT_TRUE(formats) << formats.Error().Reason.toStdString();
+  QStringList shown;
+  for (const QStringList& row : formats->Rows) shown += row;
+  for (const char* text : {"00000-0001", "000-00-0001", "-00123", "--123", "(1)"})
+    EXPECT_TRUE(shown.contains(text)) << text;
+}
+
 TEST(Rosters, DamagedEncryptedAndEndlessFilesFailInBoundedTime) {
   QTemporaryDir folder;
   const QByteArray workbook = FileBytes(SamplePath("rosters/class.xls"));
@@ -138,7 +189,10 @@ TEST(Rosters, DamagedEncryptedAndEndlessFilesFailInBoundedTime) {
     // Either a table or a failure with a reason; never a hang or a crash of the program.
     const Result<RosterTable> table = ReadRosterTable(path, "名簿", limits);
     if (!table) {
-      EXPECT_TRUE(table.Error().Reason.startsWith("名簿を読めませんでした。")) << i;
+      // The program's own short reason, without what the libraries write.
+      const QString reason = table.Error().Reason;
+      EXPECT_TRUE(reason.startsWith("名簿を読めませんでした。")) << i;
+      EXPECT_FALSE(reason.contains("WARNING") || reason.contains('\n')) << reason.toStdString();
     }
     EXPECT_LT(clock.elapsed(), 5000) << i;
   }
@@ -149,6 +203,9 @@ TEST(Rosters, DamagedEncryptedAndEndlessFilesFailInBoundedTime) {
   const Result<QStringList> locked = ListRosterTables(extra + "password.xls", limits);
   ASSERT_FALSE(locked);
   EXPECT_EQ(locked.Error().Reason, "名簿を読めませんでした。パスワードで保護されています。");
+  const Result<QStringList> invalid = ListRosterTables(extra + "Test_git_issue_382_oom.xls", limits);
+  ASSERT_FALSE(invalid);
+  EXPECT_EQ(invalid.Error().Reason, "名簿を読めませんでした。ファイルが壊れています。");
   QElapsedTimer clock;
   clock.start();
   EXPECT_FALSE(ListRosterTables(extra + "never-ends.mdb", {.TimeLimitMs = 2000}));
