@@ -20,22 +20,26 @@ RosterKind KindOf(const QString& path) {
   return RosterKind::None;
 }
 
-Failure Unreadable(const QString& why) { return Failure{"名簿を読めませんでした。" + why}; }
+// Names the file by its name alone, as the file dialog showed it.
+Failure Unreadable(const QString& path, const QString& why) {
+  return Failure{"名簿「" + QFileInfo(path).fileName() + "」を読めませんでした。" + why};
+}
 
 // What the reader program writes for `arguments`, read as it comes so that a large table never fills the
 // pipe and stalls the reader.
-Result<QByteArray> RunReader(const QStringList& arguments, const ReaderLimits& limits) {
+Result<QByteArray> RunReader(const QString& path, const QStringList& arguments, const ReaderLimits& limits) {
   const auto output = RunReaderProgram(arguments, {}, limits);
   if (const auto* failure = std::get_if<ReaderFailure>(&output)) {
     switch (failure->Trouble) {
       case ReaderTrouble::NotStarted:
-        return Unreadable("名簿を読むプログラムを起動できませんでした。");
+        return Unreadable(path, "名簿を読むプログラムを起動できませんでした。");
       case ReaderTrouble::TooSlow:
-        return Unreadable("読み込みに時間がかかりすぎました。ファイルが壊れているおそれがあります。");
+        return Unreadable(path, "読み込みに時間がかかりすぎました。ファイルが壊れているおそれがあります。");
       case ReaderTrouble::Crashed:
-        return Unreadable("ファイルが壊れています。");
+        return Unreadable(path, "ファイルが壊れています。");
       case ReaderTrouble::Refused:
-        return Unreadable(failure->Reason.isEmpty() ? QString("ファイルが壊れています。") : failure->Reason);
+        return Unreadable(path,
+                          failure->Reason.isEmpty() ? QString("ファイルが壊れています。") : failure->Reason);
     }
   }
   return std::get<QByteArray>(output);
@@ -43,9 +47,9 @@ Result<QByteArray> RunReader(const QStringList& arguments, const ReaderLimits& l
 
 Result<RosterTable> ReadTextFile(const QString& path) {
   const Result<QByteArray> bytes = ReadWholeFile(path);
-  if (!bytes) return Unreadable(bytes.Error().Reason);
+  if (!bytes) return Unreadable(path, bytes.Error().Reason);
   Result<RosterTable> table = ParseTextRoster(*bytes, QFileInfo(path).fileName());
-  if (!table) return Unreadable(table.Error().Reason);
+  if (!table) return Unreadable(path, table.Error().Reason);
   return table;
 }
 
@@ -55,25 +59,25 @@ bool IsRosterFileName(const QString& path) { return KindOf(path) != RosterKind::
 
 Result<QStringList> ListRosterTables(const QString& path, const ReaderLimits& limits) {
   const RosterKind kind = KindOf(path);
-  if (kind == RosterKind::None) return Unreadable("この種類のファイルは名簿として読めません。");
-  if (!QFileInfo(path).isFile()) return Unreadable("ファイルがありません。");
+  if (kind == RosterKind::None) return Unreadable(path, "この種類のファイルは名簿として読めません。");
+  if (!QFileInfo(path).isFile()) return Unreadable(path, "ファイルがありません。");
   if (kind == RosterKind::Text) return QStringList{QFileInfo(path).fileName()};
-  const Result<QByteArray> output = RunReader({"roster-tables", path}, limits);
+  const Result<QByteArray> output = RunReader(path, {"roster-tables", path}, limits);
   if (!output) return output.Error();
   Result<QStringList> names = DecodeRosterTableNames(*output);
-  if (!names) return Unreadable(names.Error().Reason);
+  if (!names) return Unreadable(path, names.Error().Reason);
   return names;
 }
 
 Result<RosterTable> ReadRosterTable(const QString& path, const QString& table, const ReaderLimits& limits) {
   const RosterKind kind = KindOf(path);
-  if (kind == RosterKind::None) return Unreadable("この種類のファイルは名簿として読めません。");
-  if (!QFileInfo(path).isFile()) return Unreadable("ファイルがありません。");
+  if (kind == RosterKind::None) return Unreadable(path, "この種類のファイルは名簿として読めません。");
+  if (!QFileInfo(path).isFile()) return Unreadable(path, "ファイルがありません。");
   if (kind == RosterKind::Text) return ReadTextFile(path);
-  const Result<QByteArray> output = RunReader({"roster-table", path, table}, limits);
+  const Result<QByteArray> output = RunReader(path, {"roster-table", path, table}, limits);
   if (!output) return output.Error();
   Result<RosterTable> read = DecodeRosterTable(*output);
-  if (!read) return Unreadable(read.Error().Reason);
+  if (!read) return Unreadable(path, read.Error().Reason);
   return read;
 }
 

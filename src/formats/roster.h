@@ -39,7 +39,7 @@ bool IsRosterFileName(const QString& path);
 
 // The tables of a roster file, in the order the file lists them: the user tables of an Access database
 // (linked, system and hidden ones left out), the visible worksheets of a workbook, or the text file itself
-// by its name. A failure reads "名簿を読めませんでした。" and why.
+// by its name. A failure reads "名簿「file name」を読めませんでした。" and why.
 Result<QStringList> ListRosterTables(const QString& path, const ReaderLimits& limits = {});
 
 // One table of a roster file, whole. For a text file the table is the file itself, whatever `table` says.

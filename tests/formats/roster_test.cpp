@@ -191,7 +191,7 @@ TEST(Rosters, DamagedEncryptedAndEndlessFilesFailInBoundedTime) {
     if (!table) {
       // The program's own short reason, without what the libraries write.
       const QString reason = table.Error().Reason;
-      EXPECT_TRUE(reason.startsWith("名簿を読めませんでした。")) << i;
+      EXPECT_TRUE(reason.startsWith(QString("名簿「damaged%1.xls」を読めませんでした。").arg(i))) << i;
       EXPECT_FALSE(reason.contains("WARNING") || reason.contains('\n')) << reason.toStdString();
     }
     EXPECT_LT(clock.elapsed(), 5000) << i;
@@ -202,10 +202,11 @@ TEST(Rosters, DamagedEncryptedAndEndlessFilesFailInBoundedTime) {
   if (extra.isEmpty()) return;
   const Result<QStringList> locked = ListRosterTables(extra + "password.xls", limits);
   ASSERT_FALSE(locked);
-  EXPECT_EQ(locked.Error().Reason, "名簿を読めませんでした。パスワードで保護されています。");
+  EXPECT_EQ(locked.Error().Reason, "名簿「password.xls」を読めませんでした。パスワードで保護されています。");
   const Result<QStringList> invalid = ListRosterTables(extra + "Test_git_issue_382_oom.xls", limits);
   ASSERT_FALSE(invalid);
-  EXPECT_EQ(invalid.Error().Reason, "名簿を読めませんでした。ファイルが壊れています。");
+  EXPECT_EQ(invalid.Error().Reason,
+            "名簿「Test_git_issue_382_oom.xls」を読めませんでした。ファイルが壊れています。");
   QElapsedTimer clock;
   clock.start();
   EXPECT_FALSE(ListRosterTables(extra + "never-ends.mdb", {.TimeLimitMs = 2000}));
@@ -220,9 +221,9 @@ TEST(Rosters, KindIsToldByTheEndingAndMissingFilesAreNamed) {
   EXPECT_EQ(*names, QStringList{"名簿.CSV"});
   EXPECT_TRUE(IsRosterFileName("a.MdE") && IsRosterFileName("a.Txt") && !IsRosterFileName("a.xlsx"));
   EXPECT_EQ(ReadRosterTable(folder.filePath("a.docx"), "").Error().Reason,
-            "名簿を読めませんでした。この種類のファイルは名簿として読めません。");
+            "名簿「a.docx」を読めませんでした。この種類のファイルは名簿として読めません。");
   EXPECT_EQ(ListRosterTables(folder.filePath("none.mdb")).Error().Reason,
-            "名簿を読めませんでした。ファイルがありません。");
+            "名簿「none.mdb」を読めませんでした。ファイルがありません。");
 }
 
 struct TextCase {

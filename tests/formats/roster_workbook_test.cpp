@@ -127,7 +127,8 @@ TEST(WorkbookRosters, ReadDatesFormatsSharedStringsAndCachedResults) {
   QByteArray locked = book;
   locked.insert(20, Words({0x002F, 2}) + Words({0}));
   WriteWorkbook(path, locked);
-  EXPECT_EQ(ListRosterTables(path).Error().Reason, "名簿を読めませんでした。パスワードで保護されています。");
+  EXPECT_EQ(ListRosterTables(path).Error().Reason,
+            "名簿「book.xls」を読めませんでした。パスワードで保護されています。");
 }
 
 struct ShownCase {
@@ -303,7 +304,7 @@ TEST(WorkbookRosters, SlightlyDamagedWorkbooksReadWhatTheyHold) {
   ASSERT_TRUE(second) << second.Error().Reason.toStdString();
   EXPECT_EQ(second->Columns.value(0).Name, "second");
   EXPECT_EQ(ReadRosterTable(path, u"三組"_qs).Error().Reason,
-            u"名簿を読めませんでした。シート「三組」が壊れています。"_qs);
+            u"名簿「damaged.xls」を読めませんでした。シート「三組」が壊れています。"_qs);
 }
 
 }  // namespace
