@@ -91,7 +91,7 @@ ExtractionDialog::ExtractionDialog(Workspace& workspace, Prompts& prompts, QWidg
     : QDialog(parent), workspace_(workspace), prompts_(prompts), query_(WholeTableQuery()) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("データ抽出"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   auto* label2 = new QLabel(QStringLiteral("右の入力例を参考に条件を設定してください"));
   label2->setObjectName(QStringLiteral("Label2"));
