@@ -1,5 +1,6 @@
 #include "dialogs/texts/line_coordinates_dialog.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "engine/model/workspace.h"
 #include "formats/numbers.h"
@@ -111,7 +113,23 @@ void LineCoordinatesDialog::CloseUnlessLine() {
 
 void LineCoordinatesDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Formset();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    awayInOwnWindow_ = OwnWindowActive();
+    return;
+  }
+  // Coming back from a message of its own, the user has not been to another window: what was typed stays.
+  if (!std::exchange(awayInOwnWindow_, false)) Formset();
+}
+
+bool LineCoordinatesDialog::OwnWindowActive() const {
+  // A modal message counts from its showing, before the window manager has given it the focus.
+  for (const QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+    if (window == this) continue;
+    for (const QWidget* owner = window; owner != nullptr; owner = owner->parentWidget())
+      if (owner == this) return true;
+  }
+  return false;
 }
 
 int LineCoordinatesDialog::SelectedLine() const {
