@@ -49,6 +49,10 @@ void Program::WriteRoster(const QString& fileName) const {
       "江藤 三郎,000-000-0104,男,3\n");
 }
 
+bool BecomesActive(QWidget& window) {
+  return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 2000);
+}
+
 bool StaysAbove(const QWidget& window, const QWidget& owner) {
   if (!window.isWindow() || window.windowHandle() == nullptr || owner.windowHandle() == nullptr) return false;
   const Qt::WindowType type = window.windowType();

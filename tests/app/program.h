@@ -48,6 +48,10 @@ class Program {
   CellEditor* Editor = new CellEditor(Work, *Sheet);
 };
 
+// Waits until `window` is the active window, as it is once the user can type into it. (Qt counts a
+// dialog as active already while its owner is.)
+bool BecomesActive(QWidget& window);
+
 // Whether `window` stays above `owner` under a window manager. Qt hands the owner to the X11 window
 // manager (WM_TRANSIENT_FOR) only for dialogs and tool windows; a plain window with a parent is told
 // nothing, and a click on its parent buries it.
