@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -141,6 +142,26 @@ TEST_F(TypedInput, DataExtractionKeepsItsConditionsThroughEscAndStepsBackByShift
   }
   EXPECT_EQ(grid->item(2, kAnd)->text(), "男");
   EXPECT_EQ(grid->item(3, kAnd)->text(), "3");
+}
+
+TEST_F(TypedInput, EscClosesNoToolWindowThatTakesTyping) {
+  // Its close box and its own buttons close it; Esc would throw away what was typed.
+  struct Case {
+    const char* Opener;
+    const char* Window;
+  };
+  for (const Case& test : {Case{"詳細設定", "Form5"}, Case{"Cmd仕切り", "FormA"}, Case{"CmdBoxType", "FormB"},
+                           Case{"箱の座標", "FormE"}, Case{"コメント挿入", "FormF"},
+                           Case{"線座標変更", "FormD"}, Case{"文字置換", "FormG"}}) {
+    SCOPED_TRACE(test.Window);
+    program.Trigger(test.Opener);
+    const QPointer<QWidget> window = program.Shown(test.Window);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(BecomesActive(*window));
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(window && window->isVisible());
+    if (window) window->close();
+  }
 }
 
 TEST_F(TypedInput, LineCoordinatesKeepTheTypedFieldsWhenAMessageRefusesOne) {

@@ -15,6 +15,7 @@
 
 #include "engine/model/workspace.h"
 #include "formats/numbers.h"
+#include "ui/keep_open_on_escape.h"
 #include "ui/prompts.h"
 
 namespace tovami {
@@ -31,6 +32,7 @@ LineCoordinatesDialog::LineCoordinatesDialog(Workspace& workspace, Prompts& prom
   setObjectName("FormD");
   setWindowTitle("直線の座標");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  KeepOpenOnEscape(*this);
   setModal(false);
   setAutoFillBackground(true);
   QPalette grey = palette();

@@ -14,6 +14,7 @@
 #include "engine/model/workspace.h"
 #include "namelist/extract/extraction_query.h"
 #include "namelist/import/work_database.h"
+#include "ui/keep_open_on_escape.h"
 #include "ui/prompts.h"
 
 namespace tovami {
@@ -107,6 +108,7 @@ ExtractionDialog::ExtractionDialog(Workspace& workspace, Prompts& prompts, QWidg
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("データ抽出"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  KeepOpenOnEscape(*this);
 
   auto* label2 = new QLabel(QStringLiteral("右の入力例を参考に条件を設定してください"));
   label2->setObjectName(QStringLiteral("Label2"));
@@ -271,12 +273,6 @@ void ExtractionDialog::Extract() {
   query_ = statement;
   restore_->setEnabled(true);
   raise();
-}
-
-void ExtractionDialog::keyPressEvent(QKeyEvent* event) {
-  // An open editor takes Esc before the dialog does.
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
 }
 
 void ExtractionDialog::ResetConditions() {

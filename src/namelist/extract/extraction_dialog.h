@@ -4,7 +4,7 @@
 // shown to the name list. The panel 入力例 shows the kinds of condition.
 //
 // The conditions last until the dialog is closed by its close box: Esc only ever closes a condition's
-// editor, forgetting what it held.
+// editor, forgetting what that held.
 
 #pragma once
 
@@ -33,9 +33,6 @@ class ExtractionDialog : public QDialog {
 
  Q_SIGNALS:
   void ImportRequested(const QString& statement);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Extract();
