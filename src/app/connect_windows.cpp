@@ -147,7 +147,15 @@ class WindowWiring : public QObject {
     window_.setEnabled(true);
   }
 
+  // 仕切変更 belongs to the window it was opened from; open already for another, it moves over to this one
+  // with what it shows, so that it stays above the window the user works in.
   void ShowPartitions(QWidget* owner) {
+    if (partitions_ && partitions_->isVisible() && partitions_->parentWidget() != owner) {
+      const QPoint place = partitions_->pos();
+      partitions_->setParent(owner, partitions_->windowFlags());
+      partitions_->move(place);
+      partitions_->show();
+    }
     ShowTool(partitions_, [this, owner] { return new PartitionDialog(workspace_, prompts_, owner); });
   }
 

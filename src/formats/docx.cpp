@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <list>
@@ -330,7 +331,7 @@ class DocumentWriter {
 
 QByteArray ContentTypes() {
   return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Default Extension="png" ContentType="image/png"/><Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)";
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Default Extension="png" ContentType="image/png"/><Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/><Override PartName="/word/settings.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/></Types>)";
 }
 
 QByteArray PackageRelationships() {
@@ -338,9 +339,17 @@ QByteArray PackageRelationships() {
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
 }
 
+// The document's settings: its view zoom, within the percentages that Word offers.
+QByteArray Settings(int zoomPercent) {
+  return QString(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:settings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:zoom w:percent="%1"/></w:settings>)")
+      .arg(std::clamp(zoomPercent, 10, 500))
+      .toUtf8();
+}
+
 QByteArray DocumentRelationships(int pictures) {
   QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rIdSettings" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings" Target="settings.xml"/>)";
   for (int picture = 1; picture <= pictures; ++picture)
     xml +=
         QString(
@@ -467,6 +476,7 @@ Result<QByteArray> BuildDocx(const DocxPage& page, const std::vector<DocxObject>
   bool added = archive.Add("[Content_Types].xml", ContentTypes()) &&
                archive.Add("_rels/.rels", PackageRelationships()) &&
                archive.Add("word/document.xml", std::move(document)) &&
+               archive.Add("word/settings.xml", Settings(page.ZoomPercent)) &&
                archive.Add("word/_rels/document.xml.rels", DocumentRelationships(pictures));
   int picture = 0;
   for (const DocxObject& object : objects)

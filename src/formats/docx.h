@@ -3,8 +3,8 @@
 //
 // The objects are editable DrawingML shapes as Word makes them; an upright line is written as a level one
 // turned a quarter about its middle, which LibreOffice places right wherever it lies. The page has the
-// given size, orientation and margins and a single empty paragraph that carries the anchors. Control
-// characters in texts are left out, since XML cannot carry them.
+// given size, orientation and margins and a single empty paragraph that carries the anchors; the document
+// opens at the given zoom. Control characters in texts are left out, since XML cannot carry them.
 
 #pragma once
 
@@ -64,8 +64,9 @@ struct DocxPicture {
 using DocxObject = std::variant<DocxShape, DocxTextBox, DocxPicture>;
 
 struct DocxPage {
-  QSizeF Size;        // twips, as the page lies
-  int PaperCode = 0;  // the printer's paper code to record with the size; 0 for none
+  QSizeF Size;            // twips, as the page lies
+  int PaperCode = 0;      // the printer's paper code to record with the size; 0 for none
+  int ZoomPercent = 100;  // the document's view zoom in Word
   struct {
     int Left = 0, Right = 0, Top = 0, Bottom = 0;  // twips
   } Margins;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/text/text_metrics.h"
+#include "formats/numbers.h"
 
 namespace tovami {
 namespace {
@@ -104,6 +105,8 @@ DocxPage WordPage(const DocumentHeader& header) {
   const auto side = [](float twips) { return std::clamp(double{twips}, 1.0, kDocxLargestPageSide); };
   page.Size = QSizeF(side(header.PaperWidth), side(header.PaperHeight));
   page.PaperCode = WordPaperCode(header.PaperCode);
+  // Word opens the document at the sheet's zoom.
+  page.ZoomPercent = RoundHalfEven(double{header.Zoom} * 100);
   // The margins are held in cm and go to Word as points a twentieth of that: nearly nothing, so that the
   // objects placed by their paper coordinates keep their places.
   const auto margin = [](float centimetres) {

@@ -1,7 +1,6 @@
 #include "output/word_export.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <QFile>
 #include <QLineF>
@@ -17,34 +16,10 @@
 #include "output/output_commands.h"
 #include "support/samples.h"
 #include "support/scripted_prompts.h"
+#include "support/zip_member.h"
 
 namespace tovami {
 namespace {
-
-// One member of a .docx; empty when it is missing.
-QByteArray Member(const QByteArray& docx, const char* name) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* source =
-      zip_source_buffer_create(docx.constData(), static_cast<zip_uint64_t>(docx.size()), 0, &error);
-  zip_t* archive = source != nullptr ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-  zip_error_fini(&error);
-  if (archive == nullptr) {
-    if (source != nullptr) zip_source_free(source);
-    return {};
-  }
-  QByteArray bytes;
-  zip_stat_t stat;
-  if (zip_stat(archive, name, 0, &stat) == 0) {
-    zip_file_t* file = zip_fopen(archive, name, 0);
-    bytes.resize(static_cast<qsizetype>(stat.size));
-    if (file == nullptr || zip_fread(file, bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
-      bytes.clear();
-    if (file != nullptr) zip_fclose(file);
-  }
-  zip_close(archive);
-  return bytes;
-}
 
 Document Sample(const char* name) {
   auto bytes = ReadWholeFile(SamplePath(QString("documents/") + name));
@@ -141,9 +116,9 @@ TEST(WordDocument, IsAValidPackageOfPageAnchoredShapes) {
   const Document document = Sample("every-record.kvz");
   const Result<QByteArray> docx = WordDocument(document);
   ASSERT_TRUE(docx);
-  const QString xml = QString::fromUtf8(Member(*docx, "word/document.xml"));
+  const QString xml = QString::fromUtf8(ZipMember(*docx, "word/document.xml"));
   ASSERT_FALSE(xml.isEmpty());
-  EXPECT_FALSE(Member(*docx, "[Content_Types].xml").isEmpty());
+  EXPECT_FALSE(ZipMember(*docx, "[Content_Types].xml").isEmpty());
 
   // Every object anchored to the page, with an id of its own.
   static const QRegularExpression ids(R"re(<wp:docPr id="(\d+)")re");
@@ -193,7 +168,7 @@ TEST(WordLines, UprightOnesGoAsLevelOnesTurnedAboutTheirMiddle) {
     line.Outline = QColor(Qt::black);
     const Result<QByteArray> docx = BuildDocx(DocxPage{QSizeF(16840, 11907)}, {line});
     ASSERT_TRUE(docx);
-    EXPECT_EQ(LineFrames(QString::fromUtf8(Member(*docx, "word/document.xml"))).join('|').toStdString(),
+    EXPECT_EQ(LineFrames(QString::fromUtf8(ZipMember(*docx, "word/document.xml"))).join('|').toStdString(),
               item.Frame.toStdString())
         << item.Line.x1() << "," << item.Line.y1() << " " << item.Line.x2() << "," << item.Line.y2();
   }

@@ -32,11 +32,17 @@ class ScriptedPrompts : public Prompts {
 
   // Everything shown, in order: messages, questions and dialog kinds.
   QStringList Shown;
+  // Runs while each message or question is up, given the window it belongs to: a test opens a real window
+  // there when it matters how that window takes the focus back afterwards.
+  std::function<void(QWidget* parent)> WhileShown;
 
-  void Tell(QWidget* /*parent*/, const QString& message) override { Shown << message; }
-  Answer Ask(QWidget* /*parent*/, const QString& question, Choices /*choices*/,
-             Answer /*preselected*/) override {
+  void Tell(QWidget* parent, const QString& message) override {
+    Shown << message;
+    if (WhileShown) WhileShown(parent);
+  }
+  Answer Ask(QWidget* parent, const QString& question, Choices /*choices*/, Answer /*preselected*/) override {
     Shown << question;
+    if (WhileShown) WhileShown(parent);
     return Next<Answer>(question);
   }
   std::optional<QString> OpenFileName(QWidget* /*parent*/, const QString& /*start*/,

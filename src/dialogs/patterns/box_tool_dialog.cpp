@@ -1,10 +1,13 @@
 #include "dialogs/patterns/box_tool_dialog.h"
 
+#include "ui/keep_open_on_escape.h"
+
 namespace tovami {
 
 BoxToolDialog::BoxToolDialog(Workspace& workspace, Prompts& prompts, QWidget* parent)
     : QDialog(parent), workspace_(workspace), prompts_(prompts) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  KeepOpenOnEscape(*this);
   setModal(false);
   // A press on the sheet lets go of the old selection, takes the object under the pointer and, on an item
   // cell, then the cell: the window follows only the selection that the press settles on.

@@ -42,7 +42,11 @@ bool SameNetworkSettings(const DocumentHeader& a, const DocumentHeader& b) {
 }
 
 bool OnlyFrameChanged(const DocumentHeader& current, const DocumentHeader& draft) {
-  return SameCounts(current, draft) && !SamePaperAndFrame(current, draft);
+  // The paper's size is not compared: a new size of the user's own paper, in the same orientation, is a new
+  // network, as every change of the counts is.
+  const bool frameMoved = current.PaperCode != draft.PaperCode || current.Portrait != draft.Portrait ||
+                          current.Margins != draft.Margins;
+  return SameCounts(current, draft) && frameMoved;
 }
 
 void RegisterDefaultPattern(DocumentHeader& header) {
@@ -84,8 +88,9 @@ Result<float> ReadMargin(const DocumentHeader& header, Margin margin, QStringVie
 
 bool RowCountsInListRanges(const std::array<QString, 4>& shownCounts) {
   for (size_t row = 0; row < shownCounts.size(); ++row) {
+    // A text that is no number keeps that row's count.
     const std::optional<double> number = ParseNumber(shownCounts[row]);
-    if (!number) return false;
+    if (!number) continue;
     const int count = RoundHalfEven(*number);
     const int lowest = row < 2 ? 1 : 0;
     if (count < lowest || count > kMaxRowCount) return false;

@@ -22,9 +22,10 @@ using ReframeFunction = std::function<void(Document& document, const Frame& from
 void CopyNetworkSettings(const DocumentHeader& from, DocumentHeader& to);
 bool SameNetworkSettings(const DocumentHeader& a, const DocumentHeader& b);
 
-// Whether confirming `draft` over `current` only moves the drawing frame: the paper (a new size of the user's
-// own paper too), its orientation or a margin differs while the people, rows, per-row counts and direction
-// are the same. No change at all is no such change: the network is then generated anew.
+// Whether confirming `draft` over `current` only moves the drawing frame: the paper code, its orientation or
+// a margin differs while the people, rows, per-row counts and direction are the same. No change at all is no
+// such change, and neither is a new size of the user's own paper in the same orientation: the network is
+// then generated anew.
 bool OnlyFrameChanged(const DocumentHeader& current, const DocumentHeader& draft);
 
 // Registers the first partition pattern when none is: two cells stacked in the 2535 x 1575 reference box,
@@ -40,8 +41,9 @@ bool FrameHasArea(const DocumentHeader& header);
 // ("正しい値を入力してください").
 Result<float> ReadMargin(const DocumentHeader& header, Margin margin, QStringView text);
 
-// The per-row counts as typed must lie in the ranges that their lists offer: 1 to 20 for rows 1 and 2, 0 to
-// 20 for row 3 and the later rows.
+// The per-row counts typed as numbers must lie in the ranges that their lists offer: 1 to 20 for rows 1 and
+// 2, 0 to 20 for row 3 and the later rows. A field that holds no number keeps its row's count and is not
+// checked.
 bool RowCountsInListRanges(const std::array<QString, 4>& shownCounts);
 inline constexpr int kMaxRowCount = 20;
 inline constexpr int kMinPeople = 3;

@@ -18,6 +18,7 @@
 #include "engine/layout/row_counts.h"
 #include "engine/model/workspace.h"
 #include "formats/numbers.h"
+#include "ui/keep_open_on_escape.h"
 #include "ui/prompts.h"
 
 namespace tovami {
@@ -75,6 +76,7 @@ SettingsDialog::SettingsDialog(Workspace& workspace, Prompts& prompts, ReframeFu
   setObjectName("Form5");
   setWindowTitle("詳細設定");
   setModal(false);
+  KeepOpenOnEscape(*this);
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
   setPalette(grey);

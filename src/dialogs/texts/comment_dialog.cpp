@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,6 +22,7 @@
 #include "engine/text/rich_text_fonts.h"
 #include "engine/text/text_metrics.h"
 #include "formats/numbers.h"
+#include "ui/keep_open_on_escape.h"
 #include "ui/prompts.h"
 
 namespace tovami {
@@ -68,6 +68,7 @@ CommentDialog::CommentDialog(Workspace& workspace, Prompts& prompts, QWidget* pa
     : QDialog(parent), workspace_(workspace), prompts_(prompts) {
   setObjectName("FormF");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  KeepOpenOnEscape(*this);
   setModal(false);
   Build();
   Load();
@@ -309,12 +310,6 @@ void CommentDialog::Confirm() {
     owner->activateWindow();
   }
   close();
-}
-
-void CommentDialog::keyPressEvent(QKeyEvent* event) {
-  // Escape would throw the typed text away; the close button is there for that.
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace tovami

@@ -36,9 +36,6 @@ class CommentDialog : public QDialog {
   // Comment `number` was written. When the selection names a comment, the sheet outlines it at its new size.
   void CommentWritten(int number);
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void Build();
   void Load();

@@ -1,5 +1,6 @@
 #include "dialogs/texts/line_coordinates_dialog.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,9 +11,11 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "engine/model/workspace.h"
 #include "formats/numbers.h"
+#include "ui/keep_open_on_escape.h"
 #include "ui/prompts.h"
 
 namespace tovami {
@@ -29,6 +32,7 @@ LineCoordinatesDialog::LineCoordinatesDialog(Workspace& workspace, Prompts& prom
   setObjectName("FormD");
   setWindowTitle("直線の座標");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  KeepOpenOnEscape(*this);
   setModal(false);
   setAutoFillBackground(true);
   QPalette grey = palette();
@@ -111,7 +115,23 @@ void LineCoordinatesDialog::CloseUnlessLine() {
 
 void LineCoordinatesDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Formset();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    awayInOwnWindow_ = OwnWindowActive();
+    return;
+  }
+  // Coming back from a message of its own, the user has not been to another window: what was typed stays.
+  if (!std::exchange(awayInOwnWindow_, false)) Formset();
+}
+
+bool LineCoordinatesDialog::OwnWindowActive() const {
+  // A modal message counts from its showing, before the window manager has given it the focus.
+  for (const QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+    if (window == this) continue;
+    for (const QWidget* owner = window; owner != nullptr; owner = owner->parentWidget())
+      if (owner == this) return true;
+  }
+  return false;
 }
 
 int LineCoordinatesDialog::SelectedLine() const {

@@ -2,8 +2,9 @@
 // straighten one that the mouse left crooked.
 //
 // Modeless. Each activation reloads the boxes from the line that the selection names, the left end first;
-// OK writes them back into whatever line is selected by then. 元に戻す puts back the values shown at the
-// first activation, without an undo step. A selection of anything other than a line closes the dialog.
+// the return from one of its own messages is none, so a refused value leaves the other typed ones as they
+// are. OK writes them back into whatever line is selected by then. 元に戻す puts back the values shown at
+// the first activation, without an undo step. A selection of anything other than a line closes the dialog.
 
 #pragma once
 
@@ -40,6 +41,8 @@ class LineCoordinatesDialog : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Whether the window now active, or the modal one now shown, is one of this dialog's own.
+  bool OwnWindowActive() const;
   int SelectedLine() const;
   bool CheckCoordinate(int index);
   void Confirm();
@@ -53,6 +56,7 @@ class LineCoordinatesDialog : public QDialog {
   int limitY_ = 0;
   std::array<QString, 4> startTexts_;
   bool startTextsTaken_ = false;
+  bool awayInOwnWindow_ = false;  // the dialog lost the focus to a message of its own
   CallOnceLater closeUnlessLine_{this, [this] { CloseUnlessLine(); }};
 
   std::array<QLineEdit*, 4> texts_{};  // Text1(1) to Text1(4): X1, X2, Y1, Y2

@@ -11,6 +11,7 @@
 #include "dialogs/texts/selected_cell.h"
 #include "engine/boxes/cell_addressing.h"
 #include "ui/ask_apply_to_all.h"
+#include "ui/keep_open_on_escape.h"
 #include "ui/prompts.h"
 
 namespace tovami {
@@ -27,6 +28,7 @@ ReplaceDialog::ReplaceDialog(Workspace& workspace, Prompts& prompts, QWidget* pa
   setObjectName("FormG");
   setWindowTitle("文字の置換");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  KeepOpenOnEscape(*this);
   setModal(false);
   SetWindowColour(this, kGreyWindow);
 

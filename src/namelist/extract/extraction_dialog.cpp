@@ -14,6 +14,7 @@
 #include "engine/model/workspace.h"
 #include "namelist/extract/extraction_query.h"
 #include "namelist/import/work_database.h"
+#include "ui/keep_open_on_escape.h"
 #include "ui/prompts.h"
 
 namespace tovami {
@@ -42,8 +43,9 @@ QLabel* ExampleCell(const QString& text, QColor background) {
   return label;
 }
 
-// Enter in a condition walks the cells (AND), (OR), the next row's (AND), and so on, and stops on the last
-// (OR). A key that an input method is composing with never reaches here.
+// Enter and Tab in a condition walk the cells (AND), (OR), the next row's (AND), and so on, and stop on the
+// last (OR); Shift+Tab walks back and stops on the first (AND). The field names are passed over. A key that
+// an input method is composing with never reaches here.
 class ConditionGrid : public QTableWidget {
  public:
   using QTableWidget::QTableWidget;
@@ -57,11 +59,20 @@ class ConditionGrid : public QTableWidget {
   }
 
  protected:
+  // The walk moves on without opening the next cell: the next key typed there opens it.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
-    const bool walk =
+    const bool forward =
         hint == QAbstractItemDelegate::SubmitModelCache || hint == QAbstractItemDelegate::EditNextItem;
-    QTableWidget::closeEditor(editor, walk ? QAbstractItemDelegate::NoHint : hint);
-    if (walk) Walk();
+    const bool back = hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableWidget::closeEditor(editor, forward || back ? QAbstractItemDelegate::NoHint : hint);
+    if (forward || back) {
+      if (const QModelIndex next = Step(currentIndex(), forward); next.isValid()) setCurrentIndex(next);
+    }
+  }
+  // Tab and Shift+Tab in the grid itself; past either end the focus leaves the grid.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    if (action == MoveNext || action == MovePrevious) return Step(currentIndex(), action == MoveNext);
+    return QTableWidget::moveCursor(action, modifiers);
   }
   void keyPressEvent(QKeyEvent* event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
@@ -74,14 +85,19 @@ class ConditionGrid : public QTableWidget {
   }
 
  private:
-  void Walk() {
-    const int row = currentRow();
-    const int column = currentColumn();
-    if (column == kOrColumn && row < rowCount() - 1) {
-      setCurrentCell(row + 1, kAndColumn);
-    } else if (column == kAndColumn) {
-      setCurrentCell(row, kOrColumn);
+  // The condition cell after or before `from`, or none at the ends.
+  QModelIndex Step(const QModelIndex& from, bool forward) const {
+    if (!from.isValid()) return {};
+    const int row = from.row();
+    const int column = from.column();
+    if (forward) {
+      if (column == kOrColumn)
+        return row + 1 < rowCount() ? model()->index(row + 1, kAndColumn) : QModelIndex();
+      return model()->index(row, column + 1);
     }
+    if (column == kOrColumn) return model()->index(row, kAndColumn);
+    if (column == kAndColumn && row > 0) return model()->index(row - 1, kOrColumn);
+    return {};
   }
 };
 
@@ -91,7 +107,8 @@ ExtractionDialog::ExtractionDialog(Workspace& workspace, Prompts& prompts, QWidg
     : QDialog(parent), workspace_(workspace), prompts_(prompts), query_(WholeTableQuery()) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("データ抽出"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  KeepOpenOnEscape(*this);
 
   auto* label2 = new QLabel(QStringLiteral("右の入力例を参考に条件を設定してください"));
   label2->setObjectName(QStringLiteral("Label2"));

@@ -2,6 +2,9 @@
 // (AND) and (OR) conditions; 抽出開始 shows the records that meet them and their count, 復元 the whole table
 // again, 条件リセット empties the conditions, and 名前一覧に追加 asks the import dialog to add the records
 // shown to the name list. The panel 入力例 shows the kinds of condition.
+//
+// The conditions last until the dialog is closed by its close box: Esc only ever closes a condition's
+// editor, forgetting what that held.
 
 #pragma once
 

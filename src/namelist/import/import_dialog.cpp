@@ -665,6 +665,16 @@ bool ImportDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ImportDialog::ImportRecords(const QString& statement) {
   const PartitionLayout layout = CaptureCellLayout(editor_);
+  // Rows need a pattern that their boxes can show: when the layout finds no place among the registered
+  // ones, nothing is added, and the user frees a place or picks a registered pattern.
+  PatternRegistry registry = RegistryOf(workspace_);
+  DocumentHeader trial = workspace_.Current().Header;
+  PatternRegistry trialRegistry = registry;
+  if (const Result<int> found = FindOrRegisterPattern(trial, trialRegistry, layout); !found) {
+    prompts_.Tell(this, found.Error().Reason);
+    return;
+  }
+
   setEnabled(false);
   const Result<RosterTable> records = QueryWorkDatabase(workspace_.WorkDatabasePath, statement);
   setEnabled(true);
@@ -675,12 +685,6 @@ void ImportDialog::ImportRecords(const QString& statement) {
   }
   QStringList fieldNames;
   for (const RosterColumn& column : records->Columns) fieldNames << column.Name;
-
-  PatternRegistry registry = RegistryOf(workspace_);
-  DocumentHeader trial = workspace_.Current().Header;
-  PatternRegistry trialRegistry = registry;
-  if (const Result<int> found = FindOrRegisterPattern(trial, trialRegistry, layout); !found)
-    prompts_.Tell(this, found.Error().Reason);
 
   RosterImport import;
   import.HasFieldNameLine = kind_ != RosterKind::Access;

@@ -73,7 +73,9 @@ class ImportDialog : public QDialog {
   void ChooseTable(const QString& table);
 
   // Appends the records of `statement` (the whole table, or the extraction's) to the name list with the
-  // current mapping, in one undo step, then hides the window and asks for the name list.
+  // current mapping, in one undo step, then hides the window and asks for the name list. A layout whose
+  // pattern is neither registered nor can be (ten are registered already) is refused with a message, and
+  // nothing is added.
   void ImportRecords(const QString& statement);
 
   const PartitionEditor& Editor() const { return editor_; }

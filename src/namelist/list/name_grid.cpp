@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -85,6 +86,7 @@ NameGrid::NameGrid(Workspace& workspace, NameListModel& model, QWidget* parent)
 }
 
 QLineEdit* NameGrid::OpenEditor() const {
+  if (headingEditor_ != nullptr && headingEditor_->isVisible()) return headingEditor_;
   // A closed editor lingers until it is deleted later: only a shown one is open.
   for (auto* editor : viewport()->findChildren<QLineEdit*>(QStringLiteral("Text2")))
     if (editor->isVisible()) return editor;
@@ -92,6 +94,7 @@ QLineEdit* NameGrid::OpenEditor() const {
 }
 
 void NameGrid::CommitEditor() {
+  CloseHeadingEditor(true);
   if (QLineEdit* editor = OpenEditor()) {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -119,14 +122,131 @@ void NameGrid::MoveOn(bool forward, bool fromEditor) {
     } else if (column < count || (!fromEditor && column + 1 < kNameColumns && !isColumnHidden(column + 1))) {
       setCurrentIndex(model_.index(row, column + 1));
     }
-  } else if (column <= 1) {
+  } else if (column == 1) {
     if (row > 0) setCurrentIndex(model_.index(row - 1, count));
-  } else {
+  } else if (column > 1) {
     setCurrentIndex(model_.index(row, column - 1));
   }
 }
 
+void NameGrid::MoveOnFromHeading(bool forward, bool fromEditor) {
+  const int count = itemCount_ == 0 ? 2 : itemCount_;
+  const int column = heading_;
+  if (!forward) {
+    // Nothing lies before the first heading of the items, or before the ID heading.
+    if (column > 1) heading_ = column - 1;
+    return;
+  }
+  if (column == count) {
+    // The last heading of the items leads to the first row.
+    heading_ = -1;
+    setCurrentIndex(model_.index(0, 1));
+  } else if (column < count || (!fromEditor && column + 1 < kNameColumns && !isColumnHidden(column + 1))) {
+    heading_ = column + 1;
+  }
+}
+
+void NameGrid::OpenHeadingEditor(const QString& text, int caret) {
+  if (heading_ < 0 || heading_ >= kNameColumns) return;
+  if (headingEditor_ == nullptr) {
+    headingEditor_ = new QLineEdit(this);
+    headingEditor_->setObjectName(QStringLiteral("Text2"));
+    headingEditor_->setStyleSheet(QStringLiteral("background: #FFFFC0"));
+    headingEditor_->installEventFilter(this);
+  }
+  const QHeaderView* headings = horizontalHeader();
+  headingEditor_->setGeometry(headings->x() + headings->sectionViewportPosition(heading_), headings->y(),
+                              headings->sectionSize(heading_), headings->height());
+  headingEditor_->setText(text);
+  headingEditor_->setCursorPosition(caret);
+  headingEditor_->show();
+  headingEditor_->raise();
+  headingEditor_->setFocus(Qt::OtherFocusReason);
+}
+
+void NameGrid::CloseHeadingEditor(bool write) {
+  if (headingEditor_ == nullptr || headingEditor_->isHidden()) return;
+  const QString text = headingEditor_->text();
+  // The grid takes the focus back from the editor, not from where a press elsewhere put it.
+  const bool focused = headingEditor_->hasFocus();
+  // Hidden first: the focus leaving it on the way must not close it again.
+  headingEditor_->hide();
+  if (write) model_.SetHeading(heading_, text);
+  if (focused) setFocus(Qt::OtherFocusReason);
+}
+
+bool NameGrid::HeadingKey(QKeyEvent* event) {
+  const int key = event->key();
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Backspace:
+    case Qt::Key_F2:
+      // As on a cell: the heading's own text, with the caret at its start.
+      OpenHeadingEditor(model_.headerData(heading_, Qt::Horizontal, Qt::DisplayRole).toString(), 0);
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      MoveOnFromHeading(key == Qt::Key_Tab, false);
+      return true;
+    case Qt::Key_Left:
+      if (heading_ > 0) --heading_;
+      return true;
+    case Qt::Key_Right:
+      if (heading_ + 1 < kNameColumns && !isColumnHidden(heading_ + 1)) ++heading_;
+      return true;
+    case Qt::Key_Down:
+      setCurrentIndex(model_.index(0, heading_));
+      heading_ = -1;
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Escape:
+      return true;
+    default:
+      break;
+  }
+  const QString text = event->text();
+  if (!text.isEmpty() && text.at(0).isPrint() &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    OpenHeadingEditor(text, static_cast<int>(text.size()));
+    return true;
+  }
+  // Any other key works on the cells again.
+  heading_ = -1;
+  return false;
+}
+
+bool NameGrid::HeadingEditorKey(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      CloseHeadingEditor(false);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+      CloseHeadingEditor(true);
+      MoveOnFromHeading(true, true);
+      return true;
+    case Qt::Key_Backtab:
+      CloseHeadingEditor(true);
+      MoveOnFromHeading(false, true);
+      return true;
+    case Qt::Key_Up:
+      CloseHeadingEditor(true);
+      return true;
+    case Qt::Key_Down:
+      CloseHeadingEditor(true);
+      setCurrentIndex(model_.index(0, heading_));
+      heading_ = -1;
+      return true;
+    default:
+      return false;
+  }
+}
+
 void NameGrid::keyPressEvent(QKeyEvent* event) {
+  if (heading_ >= 0 && HeadingKey(event)) return;
   switch (event->key()) {
     case Qt::Key_Tab:
       MoveOn(true, false);
@@ -148,9 +268,20 @@ void NameGrid::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
+void NameGrid::inputMethodEvent(QInputMethodEvent* event) {
+  // The first key of a conversion over the current heading opens its editor, which takes the conversion.
+  if (heading_ >= 0 && !(event->commitString().isEmpty() && event->preeditString().isEmpty())) {
+    OpenHeadingEditor(QString(), 0);
+    QApplication::sendEvent(headingEditor_, event);
+    return;
+  }
+  QTableView::inputMethodEvent(event);
+}
+
 void NameGrid::mousePressEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
   CommitEditor();
+  heading_ = -1;
   pressedRow_ = 0;
   if (!index.isValid()) {
     QTableView::mousePressEvent(event);
@@ -210,6 +341,12 @@ void NameGrid::scrollContentsBy(int dx, int dy) {
 }
 
 bool NameGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == headingEditor_) {
+    if (event->type() == QEvent::KeyPress) return HeadingEditorKey(static_cast<QKeyEvent*>(event));
+    // A press elsewhere writes the heading, as it writes a cell.
+    if (event->type() == QEvent::FocusOut) CloseHeadingEditor(true);
+    return QTableView::eventFilter(watched, event);
+  }
   if (watched != horizontalHeader()->viewport()) return QTableView::eventFilter(watched, event);
   if (event->type() == QEvent::MouseMove) {
     horizontalHeader()->setToolTip(QStringLiteral("見出をｸﾘｯｸした順にｿｰﾄが可能"));
@@ -222,6 +359,8 @@ bool NameGrid::eventFilter(QObject* watched, QEvent* event) {
     const int column = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
     if (column < 0) return true;
     setCurrentIndex(model_.index(currentIndex().isValid() ? currentIndex().row() : 0, column));
+    heading_ = column;
+    setFocus(Qt::MouseFocusReason);
     if (mouse->button() == Qt::LeftButton)
       model_.AddSortKey(column);
     else

@@ -55,13 +55,24 @@ QVariant NameListModel::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags NameListModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  // The running numbers are the list's own; the item texts and the pattern are the user's.
-  if (index.column() != 0) flags |= Qt::ItemIsEditable;
+  // Every cell takes typing, the ID cells too until the next renumbering; only the blank entry row's ID
+  // cell does not, since what is typed there is the list's own number.
+  if (index.column() != 0 || !IsEntryRow(index.row())) flags |= Qt::ItemIsEditable;
   return flags;
 }
 
+void NameListModel::SetHeading(int column, const QString& text) {
+  if (column < 0 || column >= kNameColumns) return;
+  if (workspace_.Names().Headings[static_cast<size_t>(column)] == text) return;
+  ownChange_ = true;
+  workspace_.ChangeNamesWithoutUndo(
+      [&](NameList& names) { names.Headings[static_cast<size_t>(column)] = text; });
+  ownChange_ = false;
+  Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
 bool NameListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || role != Qt::EditRole || index.column() == 0) return false;
+  if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
   const QString text = value.toString();
   const int row = index.row();
   const auto column = static_cast<size_t>(index.column());

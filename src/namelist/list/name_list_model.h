@@ -33,6 +33,9 @@ class NameListModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+  // Writes the heading of column `column`, as typed over it.
+  void SetHeading(int column, const QString& text);
+
   // The name rows, without the blank entry row.
   int NameCount() const;
   // Table row `row` (from 0) is the blank entry row.

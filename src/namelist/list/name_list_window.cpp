@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -29,6 +30,8 @@ namespace tovami {
 namespace {
 
 constexpr int kItemWidth = 64;  // about 1000 twips
+// Where the window opens: (165, 750) twips from the screen's corner, below the main window's menu bar.
+constexpr QPoint kPlace(11, 50);
 // The sheet shows the boxes being filled at this pace at most; drawing after every one of 150 boxes
 // would make the user wait for the drawings rather than for the names.
 constexpr int kFillFrameMilliseconds = 16;
@@ -60,7 +63,9 @@ QString CsvNameFrom(QString path, const QStringList& endings) {
 }  // namespace
 
 NameListWindow::NameListWindow(Workspace& workspace, Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), workspace_(workspace), prompts_(prompts) {
+    : QMainWindow(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint),
+      workspace_(workspace),
+      prompts_(prompts) {
   setObjectName(QStringLiteral("Form7"));
   setWindowTitle(QStringLiteral("名前一覧"));
   model_ = new NameListModel(workspace_, this);
@@ -102,6 +107,7 @@ NameListWindow::NameListWindow(Workspace& workspace, Prompts& prompts, QWidget* 
     headingMenu_->popup(at);
   });
   resize(260, 460);
+  move(screen()->geometry().topLeft() + kPlace);
 }
 
 void NameListWindow::BuildActions() {

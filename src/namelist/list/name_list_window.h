@@ -1,6 +1,7 @@
 // The window 名前一覧 (Form7): the name list in its table, the buttons that move names into the boxes and
 // back, the row and heading popup menus, the CSV export and the deletion of the whole list.
 //
+// It belongs to the main window, its parent, and stays above it while the user works on the sheet.
 // The window knows neither the main window nor the sheet: what they must do it asks through its signals,
 // which the application connects. Every command first writes an open cell editor back, its own and the
 // sheet's. The drops, the return, the row commands and the deletion are one undo step each, which restores

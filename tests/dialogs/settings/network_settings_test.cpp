@@ -87,8 +87,15 @@ TEST(NetworkSettings, OnlyPaperOrientationAndMarginsMoveTheFrame) {
       {"a margin", [](DocumentHeader& h) { h.Margins[kTopMargin] = 2; }, true},
       {"the paper", [](DocumentHeader& h) { h.PaperCode = 8; }, true},
       {"the orientation", [](DocumentHeader& h) { h.Portrait = false; }, true},
-      {"the user's own size",
+      {"the size alone, as of the user's own paper",
        [](DocumentHeader& h) {
+         h.PaperWidth = 10000;
+         h.PaperHeight = 20000;
+       },
+       false},
+      {"the user's own paper for another",
+       [](DocumentHeader& h) {
+         h.PaperCode = 256;
          h.PaperWidth = 10000;
          h.PaperHeight = 20000;
        },
@@ -124,7 +131,7 @@ TEST(NetworkSettings, TypedRowCountsStayInTheirListsRanges) {
       {{"1", "0", "6", "6"}, false},
       {{"1", "3", "21", "6"}, false},
       {{"1", "3", "6", "-1"}, false},
-      {{"1", "3", "6", "x"}, false},
+      {{"1", "3", "6", "x"}, true},  // no number: the row keeps its count
   });
   for (const Case& test : cases) {
     SCOPED_TRACE(test.shown[0].toStdString() + " " + test.shown[1].toStdString() + " " +

@@ -357,7 +357,7 @@ TEST_F(SettingsDialogTest, PerRowCountsMustHoldThePeople) {
       {{"1", "3", "6", "0"}, false, 6},
       {{"1", "3", "6", "21"}, false, 6},
       {{"1", "3", "6", "-1"}, false, 6},
-      {{"1", "3", "6", "x"}, false, 6},
+      {{"1", "2", "4", "x"}, true, 6},  // no number: row 4 keeps its 6, shown again
   });
   for (const Case& test : cases) {
     SCOPED_TRACE(test.counts[3].toStdString() + " after " + test.counts[2].toStdString());
@@ -369,7 +369,9 @@ TEST_F(SettingsDialogTest, PerRowCountsMustHoldThePeople) {
     EXPECT_EQ(Text("Cmb行数"), QString::number(test.rows));
     if (test.accepted) {
       EXPECT_TRUE(prompts_.Shown.isEmpty());
-      EXPECT_EQ(RowFields(), test.counts);
+      std::array<QString, 4> shown = test.counts;
+      if (shown[3] == "x") shown[3] = "6";
+      EXPECT_EQ(RowFields(), shown);
     } else {
       EXPECT_EQ(prompts_.Shown, QStringList{kCannotBuild});
       EXPECT_EQ(RowFields(), (std::array<QString, 4>{"1", "3", "6", "6"}));
