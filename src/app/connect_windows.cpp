@@ -123,6 +123,8 @@ class WindowWiring : public QObject {
   template <typename Window>
   void ForAllBoxes(const QPointer<Window>& open) {
     workspace_.SelectQuietly(SelectionKind::None, 0);
+    // No box is shown as selected either: its handles would resize a box that the window does not name.
+    sheet_.HideSelectionMarks();
     if (open && open->isVisible()) open->Formset();
   }
 

@@ -391,5 +391,34 @@ TEST_F(ProgramWindowsTest, ReloadsTheBoxWindowsOnlyForABoxPressedWithoutAlt) {
   EXPECT_FALSE(position->isVisible());
 }
 
+TEST_F(ProgramWindowsTest, TheAllBoxesButtonsLeaveNoBoxShownAsSelected) {
+  for (const char* button : {"CmdBoxType", "Cmd仕切り"}) {
+    SCOPED_TRACE(button);
+    QTest::mouseClick(Paper(), Qt::LeftButton, {}, {100, 145});
+    ASSERT_TRUE(Marks().HandlesOn);
+    QTest::mouseClick(window().findChild<QToolButton*>(button), Qt::LeftButton);
+    EXPECT_EQ(workspace.Selected.Index, 0);
+    EXPECT_FALSE(Marks().Shown);
+    EXPECT_FALSE(Marks().HandlesOn);
+  }
+}
+
+TEST_F(ProgramWindowsTest, HandlesLeftOverFromAnObjectNoLongerSelectedResizeNothing) {
+  // The picture's comment item lets go of the picture, whose marks stay under its menu.
+  CountMenuShowings(
+      "画像編集", [](QMenu& menu) { menu.close(); },
+      [&] {
+        QTest::mouseClick(Paper(), Qt::RightButton, {}, {450, 450});
+      });
+  window().Action("画像上コメント挿入")->trigger();
+  ASSERT_EQ(workspace.Selected.Kind, SelectionKind::None);
+  ASSERT_TRUE(Marks().HandlesOn);
+  const QPoint corner = PixelOf(7500, 7500);
+  ASSERT_TRUE(sheet().HandleAt(sheet().ToPaper(corner)));
+  Drag(corner, corner + QPoint(20, 20));
+  EXPECT_FALSE(workspace.CanUndo()) << "no empty undo step";
+  EXPECT_FLOAT_EQ(workspace.Current().Pictures(1).Width, 1500);
+}
+
 }  // namespace
 }  // namespace tovami

@@ -58,10 +58,12 @@ void HandleDrag::Resize(float x, float y) {
   const int index = selected.Index;
   const Document& current = workspace_.Current();
   const Frame savedFrame = DrawingFrame(current.Header);
-  // A number that no longer names its record changes nothing.
-  if ((selected.Kind == SelectionKind::Box && !current.Boxes.Contains(index)) ||
-      (selected.Kind == SelectionKind::Picture && !current.Pictures.Contains(index)))
-    return;
+  // A number that no longer names its record, or a selection that is no box, picture or frame, changes
+  // nothing.
+  const bool resizable = (selected.Kind == SelectionKind::Box && current.Boxes.Contains(index)) ||
+                         (selected.Kind == SelectionKind::Picture && current.Pictures.Contains(index)) ||
+                         selected.Kind == SelectionKind::Frame;
+  if (!resizable) return;
   const SelectionKind kind = selected.Kind;
   workspace_.Change("サイズ変更", [&](Document& document) {
     switch (kind) {
