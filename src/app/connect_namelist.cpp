@@ -75,6 +75,10 @@ class NameListWiring : public QObject {
       DropNameOnBox(document, names, row, box);
       RenumberNames(names);
     });
+    // The box is the selection and shows as one, as a press on it shows it: no mark of the selection before
+    // stays to resize the wrong object.
+    sheet_.HideSelectionMarks();
+    sheet_.ShowBoxHandles(*hit->Shown);
     window_.SetHint(QStringLiteral("ﾃﾞｰﾀの入れ替えは「ALTｷｰ」を押しながらﾄﾞﾗｯｸﾞﾄﾞﾛｯﾌﾟ"));
   }
 

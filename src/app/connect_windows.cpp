@@ -76,6 +76,9 @@ class WindowWiring : public QObject {
     for (const char* name : {"箱の削除", "線の削除", "コメント削除", "画像削除"})
       On(name, [this] { sheet_.HideSelectionMarks(); });
 
+    // A picture just inserted or pasted is the selection and shows as one. These run after the commands.
+    for (const char* name : {"画像挿入", "画像貼付"}) On(name, [this] { ShowSelectedPicture(); });
+
     // After a group is pasted or deleted its rectangle goes; the list stays for another paste.
     for (const char* name : {"GroupPaste", "GroupDelete"})
       On(name, [this] {
@@ -120,7 +123,18 @@ class WindowWiring : public QObject {
   template <typename Window>
   void ForAllBoxes(const QPointer<Window>& open) {
     workspace_.SelectQuietly(SelectionKind::None, 0);
+    // No box is shown as selected either: its handles would resize a box that the window does not name.
+    sheet_.HideSelectionMarks();
     if (open && open->isVisible()) open->Formset();
+  }
+
+  void ShowSelectedPicture() {
+    const Selection& selected = workspace_.Selected;
+    if (selected.Kind != SelectionKind::Picture || !workspace_.Current().Pictures.Contains(selected.Index))
+      return;
+    const PictureRecord& picture = workspace_.Current().Pictures(selected.Index);
+    sheet_.HideSelectionMarks();
+    sheet_.ShowBoxHandles({picture.Left, picture.Top, picture.Width, picture.Height});
   }
 
   // Made at its first use, so that a print service that does not answer cannot hold up the start.
@@ -209,9 +223,13 @@ class WindowWiring : public QObject {
   }
 
   void ShowReplace() {
+    // What was typed into the cell is what the dialog replaces in.
+    editor_.Store();
     ShowTool(replace_, [this] {
       auto* dialog = new ReplaceDialog(workspace_, prompts_, &window_);
       connect(dialog, &ReplaceDialog::CellTextChanged, this, &WindowWiring::FollowCellText);
+      // The dialog takes the keys while the editor stays open on the cell, to show the replaced text.
+      editor_.KeepOpenBeside(dialog);
       return dialog;
     });
   }

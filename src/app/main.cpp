@@ -8,13 +8,10 @@
 #include <future>
 #include <optional>
 
-#include "app/connect_windows.h"
 #include "app/font_warm_up.h"
 #include "app/program_style.h"
+#include "app/program_windows.h"
 #include "engine/model/workspace.h"
-#include "mainwindow/editor/cell_editor.h"
-#include "mainwindow/editor/cell_editor_commands.h"
-#include "mainwindow/gestures/sheet_gestures.h"
 #include "mainwindow/window/document_commands.h"
 #include "mainwindow/window/main_window.h"
 #include "mainwindow/window/printer_paper.h"
@@ -77,16 +74,8 @@ int main(int argc, char** argv) {
   auto* sheet = new tovami::SheetView(workspace);
   tovami::DialogPrompts prompts;
   fonts.NameInterfaceFace();
-  tovami::MainWindow window(workspace, prompts);
-  window.SetSheet(sheet);
-  tovami::SheetGestures gestures(workspace, *sheet);
-  auto* editor = new tovami::CellEditor(workspace, *sheet);
-  tovami::ConnectCellEditorCommands(window, *editor, workspace, prompts);
-
-  QObject::connect(sheet, &tovami::SheetView::Pressed, &window, [&window] { window.SetHint(QString()); });
-  QObject::connect(sheet, &tovami::SheetView::Hint, &window, &tovami::MainWindow::SetHint);
-  QObject::connect(editor, &tovami::CellEditor::Hint, &window, &tovami::MainWindow::SetHint);
-  tovami::ConnectWindows(window, *sheet, *editor, workspace, prompts);
+  tovami::ProgramWindows windows(workspace, prompts, sheet);
+  tovami::MainWindow& window = windows.Window();
 
   window.PlaceOnScreen();
   window.show();

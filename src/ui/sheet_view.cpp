@@ -168,8 +168,8 @@ class SheetView::Sheet : public QWidget {
       painter.setRenderHint(QPainter::Antialiasing, false);
     }
     const float side = view_.HandleSide();
-    if (marks.BoxHandles && marks.Shown)
-      for (const Outline& handle : BoxHandles(*marks.Shown, side)) PaintHandle(painter, handle);
+    if (marks.HandlesOn)
+      for (const Outline& handle : BoxHandles(*marks.HandlesOn, side)) PaintHandle(painter, handle);
     if (marks.LineHandles && marks.Line)
       for (const Outline& handle : LineHandles(*marks.Line, side)) PaintHandle(painter, handle);
     if (marks.Carried) PaintHandle(painter, *marks.Carried);
@@ -236,7 +236,7 @@ void SheetView::HideSelectionMarks() {
   marks_.Shown.reset();
   marks_.Line.reset();
   marks_.EditLineShown = false;
-  marks_.BoxHandles = false;
+  marks_.HandlesOn.reset();
   marks_.LineHandles = false;
   marks_.Members.clear();
   marks_.Carried.reset();
@@ -245,7 +245,7 @@ void SheetView::HideSelectionMarks() {
 
 void SheetView::ShowBoxHandles(const Outline& outline) {
   marks_.Shown = outline;
-  marks_.BoxHandles = true;
+  marks_.HandlesOn = outline;
   UpdateMarks();
 }
 
@@ -271,8 +271,8 @@ std::optional<HandleHit> SheetView::HandleAt(QPointF twips) const {
     for (int number = 1; number <= 2; ++number)
       if (holds(places[number - 1])) return HandleHit{true, number, places[number - 1]};
   }
-  if (marks_.BoxHandles && marks_.Shown) {
-    const auto places = BoxHandles(*marks_.Shown, side);
+  if (marks_.HandlesOn) {
+    const auto places = BoxHandles(*marks_.HandlesOn, side);
     for (int number = 1; number <= 8; ++number)
       if (holds(places[number - 1])) return HandleHit{false, number, places[number - 1]};
   }

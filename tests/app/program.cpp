@@ -4,8 +4,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/connect_windows.h"
-#include "mainwindow/editor/cell_editor_commands.h"
 #include "support/samples.h"
 
 namespace tovami {
@@ -15,9 +13,6 @@ Program::Program() {
   const QString document = Folder.filePath("class-25.kvz");
   QFile::copy(SamplePath("documents/class-25.kvz"), document);
   QFile::setPermissions(document, QFile::ReadOwner | QFile::WriteOwner);
-  Window.SetSheet(Sheet);
-  ConnectCellEditorCommands(Window, *Editor, Work, Prompts);
-  ConnectWindows(Window, *Sheet, *Editor, Work, Prompts);
   Window.resize(1000, 700);
   Window.show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));

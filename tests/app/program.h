@@ -1,5 +1,5 @@
-// The program's windows made and connected as the program makes them, for tests of what one window does
-// to another: the main window with its sheet, gestures and cell editor, every tool window behind its
+// The program's windows made and connected by the program's own ProgramWindows, for tests of what one window
+// does to another: the main window with its sheet, gestures and cell editor, every tool window behind its
 // button, on the class network of the samples copied into a folder of the test's own.
 
 #pragma once
@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "app/program_windows.h"
 #include "engine/model/workspace.h"
 #include "mainwindow/editor/cell_editor.h"
 #include "mainwindow/gestures/sheet_gestures.h"
@@ -42,10 +43,11 @@ class Program {
   QTemporaryDir Folder;
   ScriptedPrompts Prompts;
   Workspace Work{Folder.path()};
-  MainWindow Window{Work, Prompts};
-  SheetView* Sheet = new SheetView(Work);
-  SheetGestures Gestures{Work, *Sheet};
-  CellEditor* Editor = new CellEditor(Work, *Sheet);
+  ProgramWindows Windows{Work, Prompts, new SheetView(Work)};
+  MainWindow& Window = Windows.Window();
+  SheetView* Sheet = &Windows.Sheet();
+  SheetGestures& Gestures = Windows.Gestures();
+  CellEditor* Editor = &Windows.Editor();
 };
 
 // Waits until `window` is the active window, as it is once the user can type into it. (Qt counts a

@@ -369,8 +369,8 @@ class RandomWalk : public QObject {
         break;
       case 5: {
         const float side = sheet_->HandleSide();
-        if (marks.BoxHandles && marks.Shown) {
-          const Outline handle = BoxHandles(*marks.Shown, side)[static_cast<size_t>(Number(0, 7))];
+        if (marks.HandlesOn) {
+          const Outline handle = BoxHandles(*marks.HandlesOn, side)[static_cast<size_t>(Number(0, 7))];
           return {handle.Left + handle.Width / 2, handle.Top + handle.Height / 2};
         }
         if (marks.LineHandles && marks.Line) {

@@ -11,7 +11,10 @@ BoxToolDialog::BoxToolDialog(Workspace& workspace, Prompts& prompts, QWidget* pa
   setModal(false);
   // A press on the sheet lets go of the old selection, takes the object under the pointer and, on an item
   // cell, then the cell: the window follows only the selection that the press settles on.
-  connect(&workspace_, &Workspace::SelectionChanged, this, [this] { followSelection_.Ask(); });
+  connect(&workspace_, &Workspace::SelectionChanged, this, [this](bool reload) {
+    reload_ = reload;
+    followSelection_.Ask();
+  });
   // An undo, an open or a delete elsewhere may take the shown box away.
   const auto closeWhenGone = [this] {
     if (isVisible() && target_.IsOneBox() && target_.Number(workspace_) == 0) close();
@@ -30,7 +33,7 @@ void BoxToolDialog::FollowSelection() {
   if (!isVisible()) return;
   switch (FitOfSelection(workspace_.Selected)) {
     case SelectionFit::Reload:
-      Formset();
+      if (reload_) Formset();
       break;
     case SelectionFit::Keep:
       break;

@@ -38,6 +38,7 @@ class BoxToolDialog : public QDialog {
  private:
   void FollowSelection();
 
+  bool reload_ = true;  // the settled selection asks a window showing a box to reload
   CallOnceLater followSelection_{this, [this] { FollowSelection(); }};
 };
 

@@ -128,6 +128,9 @@ void Workspace::Open(Document document, const QString& path) {
   ForgetSelection();
   if (undo_) undo_->Clear();
   Path(RememberedPath::Document) = path;
+  // A document without boxes or lines leaves nothing of the one before to insert.
+  Templates.Box = BoxRecord{};
+  Templates.Line = LineRecord{};
   RefreshTemplates();
   SetModified(false);
   Q_EMIT UndoChanged();
@@ -158,9 +161,9 @@ void Workspace::ForgetSelection() {
   Q_EMIT SelectionForgotten();
 }
 
-void Workspace::Select(SelectionKind kind, int index, int cell) {
+void Workspace::Select(SelectionKind kind, int index, int cell, bool reloadToolWindows) {
   SelectQuietly(kind, index, cell);
-  Q_EMIT SelectionChanged();
+  Q_EMIT SelectionChanged(reloadToolWindows);
 }
 
 void Workspace::SelectQuietly(SelectionKind kind, int index, int cell) {

@@ -108,13 +108,15 @@ class Workspace : public QObject {
   void ForgetSelection();
 
   // A document read from `path` takes the place of the current one: the undo ring is emptied, the document
-  // counts as unmodified and the insert templates come from its last box and line.
+  // counts as unmodified and the insert templates come from its last box and line, or are empty without.
   void Open(Document document, const QString& path);
   // The current document was written to `path`.
   void MarkSaved(const QString& path);
 
-  // Picks record `index` of `kind`, or nothing. The press point, the grab offset and the copy stay.
-  void Select(SelectionKind kind, int index, int cell = 0);
+  // Picks record `index` of `kind`, or nothing. The press point, the grab offset and the copy stay. The tool
+  // windows beside the sheet follow; a box window reloads for a box only with `reloadToolWindows`, which a
+  // press with ALT, the start of a swap, leaves out.
+  void Select(SelectionKind kind, int index, int cell = 0, bool reloadToolWindows = true);
   // The same without SelectionChanged, for a selection that the tool windows beside the sheet are not to
   // follow: a gesture's own, or one that a window open already reloads for itself.
   void SelectQuietly(SelectionKind kind, int index, int cell = 0);
@@ -155,7 +157,7 @@ class Workspace : public QObject {
   // The selection and the group were let go of: hide their marks.
   void SelectionForgotten();
   // Select() picked a record, the frame or nothing; the tool windows follow it or close.
-  void SelectionChanged();
+  void SelectionChanged(bool reloadToolWindows);
   // SetZoom() ran, also with the zoom already shown: the view starts again at the paper's top-left corner.
   void ZoomChosen();
   // Something went wrong that the user should hear of, in one short sentence.

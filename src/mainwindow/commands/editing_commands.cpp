@@ -1,6 +1,5 @@
 #include "mainwindow/commands/editing_commands.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -91,9 +90,8 @@ class Wiring {
       OptimiseFontSizes(workspace_);
       QApplication::restoreOverrideCursor();
     };
-    if (QAction* item = Item("Font最適化")) QObject::connect(item, &QAction::triggered, item, optimise);
-    if (auto* button = window_.findChild<QAbstractButton*>("Font最適化"))
-      QObject::connect(button, &QAbstractButton::clicked, button, optimise);
+    // The toolbar button bears its action's name and triggers it: the action alone runs the command.
+    On("Font最適化", optimise);
 
     if (auto* sheetMenu = window_.findChild<QMenu*>("用紙編集"))
       QObject::connect(sheetMenu, &QMenu::aboutToShow, sheetMenu, [this] { FollowClipboard(); });

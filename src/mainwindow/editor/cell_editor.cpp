@@ -266,7 +266,25 @@ void CellEditor::inputMethodEvent(QInputMethodEvent* event) {
 void CellEditor::focusOutEvent(QFocusEvent* event) {
   QTextEdit::focusOutEvent(event);
   // A popup menu over the editor, or a dialog of one of its commands, leaves the cell open.
-  if (open_ && keptOpen_ == 0 && event->reason() != Qt::PopupFocusReason) Leave();
+  const bool dialogBeside = keptBeside_ && keptBeside_->isVisible();
+  if (open_ && keptOpen_ == 0 && !dialogBeside && event->reason() != Qt::PopupFocusReason) Leave();
+}
+
+// A click inside the editor is the editor's alone. Passed on to the sheet under it, a right press would
+// leave the cell, open it again and show the menu Text編集 once more besides the editor's own.
+void CellEditor::mousePressEvent(QMouseEvent* event) {
+  QTextEdit::mousePressEvent(event);
+  event->accept();
+}
+
+void CellEditor::mouseReleaseEvent(QMouseEvent* event) {
+  QTextEdit::mouseReleaseEvent(event);
+  event->accept();
+}
+
+void CellEditor::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTextEdit::mouseDoubleClickEvent(event);
+  event->accept();
 }
 
 void CellEditor::contextMenuEvent(QContextMenuEvent* event) {

@@ -14,6 +14,7 @@
 
 #pragma once
 
+#include <QPointer>
 #include <QTextEdit>
 
 #include <functional>
@@ -49,6 +50,8 @@ class CellEditor : public QTextEdit {
   // Runs `command` with the editor kept open though a dialog of the command takes the focus; the editor
   // has the focus again afterwards.
   void KeepOpenDuring(const std::function<void()>& command);
+  // Keeps the editor open while `window`, a modeless dialog of its menu, shows and has the focus.
+  void KeepOpenBeside(QWidget* window) { keptBeside_ = window; }
 
  public Q_SLOTS:
   // Stores the text into the cell when it differs from the stored one, and stays open.
@@ -68,6 +71,9 @@ class CellEditor : public QTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -94,6 +100,7 @@ class CellEditor : public QTextEdit {
   TextRecord styledAs_;  // the font, colour and alignment last given to the editor
   bool composing_ = false;
   int keptOpen_ = 0;
+  QPointer<QWidget> keptBeside_;
   bool swapHintNext_ = true;
 };
 

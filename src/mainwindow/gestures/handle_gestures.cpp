@@ -47,19 +47,23 @@ void HandleDrag::MoveLineEnd(float x, float y) {
 }
 
 void HandleDrag::Resize(float x, float y) {
-  if (!view_.Marks().Shown) return;
+  // The rectangle of the handles is the selection outline's, also while the outline is hidden over the
+  // dotted frame.
+  if (!view_.Marks().HandlesOn) return;
   Selection& selected = workspace_.Selected;
   selected.PressX = x;
   selected.PressY = y;
   const Outline outline =
-      ResizeByHandle(*view_.Marks().Shown, handle_.Number, x, y, selected.GrabX, selected.GrabY);
+      ResizeByHandle(*view_.Marks().HandlesOn, handle_.Number, x, y, selected.GrabX, selected.GrabY);
   const int index = selected.Index;
   const Document& current = workspace_.Current();
   const Frame savedFrame = DrawingFrame(current.Header);
-  // A number that no longer names its record changes nothing.
-  if ((selected.Kind == SelectionKind::Box && !current.Boxes.Contains(index)) ||
-      (selected.Kind == SelectionKind::Picture && !current.Pictures.Contains(index)))
-    return;
+  // A number that no longer names its record, or a selection that is no box, picture or frame, changes
+  // nothing.
+  const bool resizable = (selected.Kind == SelectionKind::Box && current.Boxes.Contains(index)) ||
+                         (selected.Kind == SelectionKind::Picture && current.Pictures.Contains(index)) ||
+                         selected.Kind == SelectionKind::Frame;
+  if (!resizable) return;
   const SelectionKind kind = selected.Kind;
   workspace_.Change("サイズ変更", [&](Document& document) {
     switch (kind) {
@@ -82,6 +86,11 @@ void HandleDrag::Resize(float x, float y) {
     }
   });
   view_.ShowBoxHandles(outline);
+  // A resized frame shows as the dotted frame with its handles: an outline over it would hide it.
+  if (kind == SelectionKind::Frame) {
+    view_.Marks().Shown.reset();
+    view_.UpdateMarks();
+  }
 }
 
 }  // namespace tovami

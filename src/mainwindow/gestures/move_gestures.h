@@ -11,7 +11,8 @@ namespace tovami {
 
 // A box ("箱移動"), picture ("画像移動"), comment ("ｺﾒﾝﾄ移動") or the frame ("描画枠の移動"): the outline
 // follows the pointer at the grab offset. A box, picture or comment is committed also when it did not move;
-// the frame only when the pointer moved more than 2 twips.
+// the frame only when the pointer moved more than 2 twips. The handles stay where they were until the
+// release.
 class OutlineMove : public Gesture {
  public:
   OutlineMove(Workspace& workspace, SheetView& view);

@@ -127,10 +127,13 @@ void SheetGestures::SelectAt(const SheetPointer& pointer, bool alt) {
       return;
     }
   }
-  workspace_.Select(hit->Kind, hit->Index, hit->Kind == SelectionKind::Comment ? hit->Cell : selected.Cell);
+  // A box pressed with ALT is the source of a swap: the box windows keep what they show.
+  const bool swaps = alt && pointer.Button == Qt::LeftButton;
+  workspace_.Select(hit->Kind, hit->Index, hit->Kind == SelectionKind::Comment ? hit->Cell : selected.Cell,
+                    !swaps);
   SheetMarks& marks = view_.Marks();
   marks.Shown = hit->Shown;
-  marks.BoxHandles = hit->BoxHandles;
+  if (hit->BoxHandles) marks.HandlesOn = hit->Shown;
   if (hit->Line) {
     marks.Line = hit->Line;
     marks.EditLineShown = true;

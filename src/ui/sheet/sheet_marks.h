@@ -16,7 +16,7 @@ struct SheetMarks {
   std::optional<Outline> Shown;       // the selection outline over a box, cell, picture, comment or the frame
   std::optional<EditLine> Line;       // where the line handles sit
   bool EditLineShown = false;         // the edit line drawn over the line
-  bool BoxHandles = false;            // the eight resize handles on the selection outline
+  std::optional<Outline> HandlesOn;   // the rectangle whose eight resize handles are shown
   bool LineHandles = false;           // the two end handles on the edit line
   std::optional<Outline> Band;        // the rubber band, then the group rectangle
   std::vector<Outline> Members;       // one outline per group member

@@ -14,7 +14,7 @@
 namespace tovami {
 namespace {
 
-// A window with the menus and items of the real one, by name, and the font-size button.
+// A window with the menus and items of the real one, by name, and the font-size button with its action.
 class EditingCommands : public CommandsTest {
  protected:
   EditingCommands() {
@@ -34,8 +34,12 @@ class EditingCommands : public CommandsTest {
       menu->setObjectName(menuName);
       for (const QString& name : items) menu->addAction(name)->setObjectName(name);
     }
+    // As on the toolbar: the button bears its action's name and triggers it.
+    auto* optimise = new QAction(&window);
+    optimise->setObjectName("Font最適化");
     auto* button = new QToolButton(&window);
     button->setObjectName("Font最適化");
+    button->setDefaultAction(optimise);
     ConnectEditingCommands(window, workspace, prompts);
   }
 

@@ -74,7 +74,7 @@ TEST_F(SheetGesturesTest, CommitsAClickOnABoxButNotAFrameMovedByTwoTwips) {
   EXPECT_EQ(workspace.UndoTooltip(), "箱移動のやり直し");
   EXPECT_TRUE(workspace.Modified());
   EXPECT_FLOAT_EQ(Box(1).Left, 1500);
-  EXPECT_TRUE(view.Marks().BoxHandles);
+  EXPECT_TRUE(view.Marks().HandlesOn);
 
   // The frame's left edge lies at 850.5 twips, pixel 56.7.
   workspace.Undo();
@@ -230,21 +230,21 @@ TEST_F(SheetGesturesTest, AsksToScaleAPictureOnAnAltClickAndMovesItOtherwise) {
 
 TEST_F(SheetGesturesTest, HidesTheMarksAtAReleaseThatEndsNoGestureUnlessItsPressOpenedAMenu) {
   QTest::mousePress(Paper(), Qt::LeftButton, Qt::AltModifier, {450, 450});
-  EXPECT_TRUE(view.Marks().BoxHandles);
+  EXPECT_TRUE(view.Marks().HandlesOn);
   QTest::mouseRelease(Paper(), Qt::LeftButton, Qt::AltModifier, {450, 450});
   EXPECT_FALSE(view.Marks().Shown);
-  EXPECT_FALSE(view.Marks().BoxHandles);
+  EXPECT_FALSE(view.Marks().HandlesOn);
 
   QTest::mousePress(Paper(), Qt::RightButton, {}, {57, 400});  // the frame: no menu
-  EXPECT_TRUE(view.Marks().BoxHandles);
+  EXPECT_TRUE(view.Marks().HandlesOn);
   QTest::mouseRelease(Paper(), Qt::RightButton, {}, {57, 400});
-  EXPECT_FALSE(view.Marks().BoxHandles);
+  EXPECT_FALSE(view.Marks().HandlesOn);
 
   QTest::mouseClick(Paper(), Qt::RightButton, {}, {100, 145});  // Box編集 works on the outlined box
   EXPECT_TRUE(view.Marks().Shown);
-  EXPECT_TRUE(view.Marks().BoxHandles);
+  EXPECT_TRUE(view.Marks().HandlesOn);
   QTest::mouseClick(Paper(), Qt::RightButton, {}, {200, 160});  // a handle: not for the right button
-  EXPECT_TRUE(view.Marks().BoxHandles);
+  EXPECT_TRUE(view.Marks().HandlesOn);
 }
 
 TEST_F(SheetGesturesTest, MakesARightPressedCommentTheCopySourceOnlyAfterACommentWasCopied) {
