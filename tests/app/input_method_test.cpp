@@ -5,9 +5,12 @@
 
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QTextEdit>
 
-#include "editor_fixture.h"
+#include "dialogs/texts/comment_dialog.h"
+#include "mainwindow/editor/editor_fixture.h"
 #include "mainwindow/gestures/sheet_gestures.h"
+#include "support/scripted_prompts.h"
 #include "ui/input_composition.h"
 
 namespace tovami {
@@ -22,14 +25,15 @@ class InputMethodTest : public EditorTest {
     return view.FromPaper(QRectF(cell.Left, cell.Top, cell.Width, cell.Height)).center().toPoint();
   }
   void Click(int box, int item) { QTest::mouseClick(view.Paper(), Qt::LeftButton, {}, CellPoint(box, item)); }
-  void Compose(const QString& text) {
+  // The input method's events go to the focus.
+  static void Compose(const QString& text, QObject* to = QApplication::focusObject()) {
     QInputMethodEvent composing(text, {});
-    QApplication::sendEvent(QApplication::focusObject(), &composing);
+    QApplication::sendEvent(to, &composing);
   }
-  void CommitToFocus(const QString& text) {
+  static void CommitToFocus(const QString& text, QObject* to = QApplication::focusObject()) {
     QInputMethodEvent committed;
     committed.setCommitString(text);
-    QApplication::sendEvent(QApplication::focusObject(), &committed);
+    QApplication::sendEvent(to, &committed);
   }
 
   SheetGestures gestures{workspace, view};
@@ -69,6 +73,21 @@ TEST_F(InputMethodTest, AComposedNameGoesIntoTheBoxItWasTypedInWhateverTheInputM
     Q_EMIT view.Pressed();
     EXPECT_EQ(Stored(3, 1).Text, "3-1さとう");
   }
+}
+
+TEST_F(InputMethodTest, ANameComposedInTheCommentEditorStaysThereWhenABoxIsClicked) {
+  ScriptedPrompts prompts;
+  CommentDialog dialog(workspace, prompts);
+  dialog.show();
+  auto* comment = dialog.findChild<QTextEdit*>("RTextBox1");
+  ASSERT_NE(comment, nullptr);
+  Compose("さとう", comment);
+  CommitToFocus("さとう", comment);  // as the focus leaves the dialog for the sheet
+  Click(3, 1);
+  ASSERT_EQ(Edited(), (CellAddress{3, 1}));
+  CommitToFocus("さとう", &editor);  // the input method's answer to the reset
+  EXPECT_EQ(comment->toPlainText(), "さとう");
+  EXPECT_EQ(editor.Text(), "3-1");
 }
 
 TEST_F(InputMethodTest, EnterAfterAConversionStoresItOnceAndMovesOn) {
