@@ -31,13 +31,16 @@ QString InputComposition::ComposingIn(const QObject* editor) const {
 void InputComposition::Finish(QWidget& editor) {
   if (ComposingIn(&editor).isEmpty()) return;
   // The input method commits the text itself where it can.
-  if (editor.hasFocus()) QGuiApplication::inputMethod()->commit();
+  const bool focused = editor.hasFocus();
+  if (focused) QGuiApplication::inputMethod()->commit();
   const QString left = ComposingIn(&editor);
   if (left.isEmpty()) return;
   QInputMethodEvent committed;
   committed.setCommitString(left);
   QCoreApplication::sendEvent(&editor, &committed);
-  QGuiApplication::inputMethod()->reset();
+  // The input method forgets it, so that it does not come out in the next cell; the reset goes to the
+  // editor that has the focus, and so waits for this one.
+  if (focused) QGuiApplication::inputMethod()->reset();
 }
 
 bool InputComposition::eventFilter(QObject* watched, QEvent* event) {
