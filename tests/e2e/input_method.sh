@@ -33,10 +33,16 @@ engines {
 }
 active_on_launch: True
 EOF
-as_user=()
+# A user's own run keeps the session in a process group of its own, which ends with the test; Mozc's
+# server leaves the group and ends on its own.
+as_user=(setsid)
 if ((EUID == 0)); then
   chown -R nobody:nogroup "$run/home" "$run/tmp" "$run/runtime" "$run/documents"
-  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  # In a process namespace of its own, so that the daemons that the input method starts end with the test.
+  as_user=(unshare --pid --mount-proc --fork --kill-child setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  # The build may lie in a folder that only root may enter.
+  cp "$program" "$run/tovami"
+  program=$run/tovami
 fi
 started=$SECONDS
 step_name="setting up"
@@ -62,6 +68,7 @@ trap 'fail "\"$BASH_COMMAND\" failed (line $LINENO)"' ERR
 
 stop_all() {
   local pid
+  [[ -n ${session-} ]] && kill -- "-$session" 2>/dev/null || :
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || :; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || :; done
 }
@@ -138,10 +145,7 @@ step "starting ibus with Mozc and the program, on a session bus of their own"
         sleep 0.1
       done
       [[ $(ibus engine) == mozc-jp ]] || { echo "ibus did not take the Mozc engine" >&2; exit 1; }
-      "$PROGRAM" class.kvz
-      status=$?
-      ibus exit 2>/dev/null
-      exit $status'
+      "$PROGRAM" class.kvz'
 ) >"$run/program.log" 2>&1 &
 session=$!
 pids+=("$session")
