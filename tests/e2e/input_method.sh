@@ -34,7 +34,7 @@ engines {
 active_on_launch: True
 EOF
 # A user's own run keeps the session in a process group of its own, which ends with the test; Mozc's
-# server leaves the group and ends on its own.
+# server leaves the group and is left running.
 as_user=(setsid)
 if ((EUID == 0)); then
   chown -R nobody:nogroup "$run/home" "$run/tmp" "$run/runtime" "$run/documents"
