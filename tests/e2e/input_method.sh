@@ -3,8 +3,8 @@
 #
 # Types Japanese into the boxes through a real input method, ibus with Mozc, as a user of a Japanese desktop
 # does: a name still being composed when another box is clicked goes into the box it was typed in and into no
-# other, and the candidate window opens below the text being converted, not over it. What was typed is read
-# back from the saved document.
+# other, and the candidate window opens below the text being converted, not over it; names typed into the
+# name list go into the cells they were typed in. What was typed is read back from the saved document.
 #
 # Mozc refuses to run as root: run as root, the program, the input method and their session bus run as the
 # user nobody. A failure names its step and keeps a screenshot as OUTPUT_FOLDER/input_method-failure.png.
@@ -179,7 +179,7 @@ click_cell() {  # BOX ITEM
   read -r left top right bottom < <(cell_on_screen "$1" "$2")
   click $(((left + right) / 2)) $(((top + bottom) / 2))
 }
-first=1 second=9 third=10
+first=1 second=9 third=10 fourth=7
 first_name=$(cell_text $first 1)
 second_name=$(cell_text $second 1)
 
@@ -219,15 +219,49 @@ settle "$main"
 click_cell $third 1
 settle "$main"
 
+step "composing names in the name list and clicking the next cell"
+geometry "$main"
+click $((x + 152)) $((y + 37))  # 名前一覧表示
+list_window() { list=$(wmctrl -l | awk '$NF == "名前一覧" { print $1; exit }') && [[ -n $list ]]; }
+wait_until "the name list" list_window
+settle "$list"
+geometry "$list"
+# The blank entry row: its ID cell and its first two items, and the first item of the row below.
+id_x=$((x + 20)) first_x=$((x + 72)) second_x=$((x + 136)) row_y=$((y + 85)) next_row_y=$((y + 103))
+click $first_x $row_y
+xdotool type --delay 60 satou
+settle "$list"
+click $second_x $row_y
+xdotool type --delay 60 katou
+settle "$list"
+click $first_x $next_row_y
+settle "$list"
+# The row goes into a box by its ID, dragged there.
+read -r left top right bottom < <(cell_on_screen $fourth 1)
+xdotool mousemove --sync $id_x $row_y mousedown 1
+xdotool mousemove --sync $((id_x + 20)) $((row_y + 10))
+xdotool mousemove --sync $(((left + right) / 2)) $(((top + bottom) / 2))
+xdotool mouseup 1
+settle "$main"
+
 step "saving"
 geometry "$main"
 click $((x + 363)) $((y + 37))  # 上書き保存
-expected() { [[ $(cell_text $first 1) == "${first_name}さとう" && $(cell_text $second 1) == "${second_name}かとう" ]]; }
+holds() {  # BOX ITEM TEXT
+  local text
+  text=$(cell_text "$1" "$2")
+  [[ $text == "$3" ]] && return 0
+  [[ -n ${4-} ]] && fail "box $1 item $2 holds \"$text\", not \"$3\""
+  return 1
+}
+expected() {
+  holds $first 1 "${first_name}さとう" ${1-} && holds $second 1 "${second_name}かとう" ${1-} &&
+    holds $fourth 1 さとう ${1-} && holds $fourth 2 かとう ${1-}
+}
+wait_until "the document to be saved" eval '"$show_document" "$document" | grep -q さとう'
 until=$((SECONDS + deadline))
 until expected; do
-  ((SECONDS < until)) ||
-    fail "box $first holds \"$(cell_text $first 1)\", box $second \"$(cell_text $second 1)\"; expected" \
-      "\"${first_name}さとう\" and \"${second_name}かとう\""
+  ((SECONDS < until)) || expected last
   sleep 0.1
 done
 step "done"
