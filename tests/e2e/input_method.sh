@@ -179,6 +179,7 @@ click_cell() {  # BOX ITEM
   read -r left top right bottom < <(cell_on_screen "$1" "$2")
   click $(((left + right) / 2)) $(((top + bottom) / 2))
 }
+# Boxes of the network, all in sight beside the name list: the head, two neighbours, and one more.
 first=1 second=9 third=10 fourth=7
 first_name=$(cell_text $first 1)
 second_name=$(cell_text $second 1)
