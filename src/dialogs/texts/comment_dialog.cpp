@@ -22,6 +22,7 @@
 #include "engine/text/rich_text_fonts.h"
 #include "engine/text/text_metrics.h"
 #include "formats/numbers.h"
+#include "ui/input_composition.h"
 #include "ui/keep_open_on_escape.h"
 #include "ui/prompts.h"
 
@@ -108,6 +109,8 @@ void CommentDialog::Build() {
   editor_->setObjectName("RTextBox1");
   editor_->setMinimumSize(420, 220);
   editor_->setTabChangesFocus(true);
+  // A composition ended by a click elsewhere reaches the comment once, whatever the input method repeats.
+  InputComposition::Watch();
 
   const auto label = [this](const QString& name, const QString& text) {
     auto* created = new QLabel(text, this);

@@ -15,6 +15,7 @@
 #include "engine/model/workspace.h"
 #include "engine/text/rich_text_fonts.h"
 #include "engine/text/text_metrics.h"
+#include "ui/input_composition.h"
 #include "ui/sheet_view.h"
 
 namespace tovami {
@@ -74,6 +75,7 @@ CellEditor::CellEditor(Workspace& workspace, SheetView& sheet)
   setPalette(yellow);
   setAutoFillBackground(true);
   hide();
+  InputComposition::Watch();
 
   connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           &CellEditor::CentreDown);
@@ -175,6 +177,8 @@ void CellEditor::Store() {
     Close();
     return;
   }
+  // What is being composed belongs to this cell too.
+  InputComposition::Watch().Finish(*this);
   const QString raw = document()->toRawText();
   if (raw == shownText_) return;
   const QString text = Text();
@@ -261,6 +265,14 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
 void CellEditor::inputMethodEvent(QInputMethodEvent* event) {
   composing_ = !event->preeditString().isEmpty();
   QTextEdit::inputMethodEvent(event);
+}
+
+QVariant CellEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
+  // The text edit answers in the coordinates of its viewport, which lies lower than the editor's top by the
+  // margin that centres the text down the cell; the input method places its candidates by the editor's.
+  const QVariant answer = QTextEdit::inputMethodQuery(query);
+  if (query != Qt::ImCursorRectangle && query != Qt::ImAnchorRectangle) return answer;
+  return answer.toRectF().translated(viewport()->pos());
 }
 
 void CellEditor::focusOutEvent(QFocusEvent* event) {

@@ -12,6 +12,7 @@
 #include "engine/model/workspace.h"
 #include "engine/names/name_rows.h"
 #include "namelist/list/name_list_model.h"
+#include "ui/input_composition.h"
 #include "ui/sheet_view.h"
 
 namespace tovami {
@@ -83,6 +84,7 @@ NameGrid::NameGrid(Workspace& workspace, NameListModel& model, QWidget* parent)
   horizontalHeader()->viewport()->installEventFilter(this);
   horizontalHeader()->setMouseTracking(true);
   setColumnWidth(0, kIdWidth);
+  InputComposition::Watch();
 }
 
 QLineEdit* NameGrid::OpenEditor() const {
@@ -99,6 +101,12 @@ void NameGrid::CommitEditor() {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+}
+
+void NameGrid::commitData(QWidget* editor) {
+  // Every way out of a cell writes the editor back through here; what is being composed belongs to the cell.
+  InputComposition::Watch().Finish(*editor);
+  QTableView::commitData(editor);
 }
 
 int NameGrid::CurrentItemCount() {

@@ -50,6 +50,7 @@ class NameGrid : public QTableView {
   void Hint(const QString& text);
 
  protected:
+  void commitData(QWidget* editor) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -170,6 +170,36 @@ TEST_F(NameListWindowTest, AJapaneseConversionStartsTheEditorWithoutLosingItsFir
   EXPECT_EQ(Text(1, 1), "田中");
 }
 
+TEST_F(NameListWindowTest, AClickOnAnotherCellWritesWhatIsBeingComposedIntoTheCellLeft) {
+  AddPeople(2);
+  const auto click = [this](int row, int column) {
+    const QRect cell = Grid().visualRect(window.Model().index(row, column));
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, cell.center());
+  };
+  const auto send = [](const QString& preedit, const QString& commit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(QApplication::focusObject(), &event);
+  };
+  // Some input methods go on composing as the editor moves; others commit once more after the reset,
+  // into the editor of the cell clicked.
+  for (const bool commitsAfterReset : {false, true}) {
+    SCOPED_TRACE(commitsAfterReset ? "commit after the reset" : "still composing");
+    click(0, 1);
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->setText({});
+    send("さとう", {});
+    click(1, 1);
+    if (commitsAfterReset) send({}, "さとう");
+    EXPECT_EQ(Text(1, 1), "さとう");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "P2");
+    QTest::keyClick(Editor(), Qt::Key_Return);  // nothing composed lives on to come out here
+    EXPECT_EQ(Text(2, 1), "P2");
+    Go(0, 1);
+  }
+}
+
 TEST_F(NameListWindowTest, MarkedRowsAreCopiedWholePastedBelowAndDeletedAsUndoSteps) {
   AddPeople(4, "2");
   PressId(2);
