@@ -4,7 +4,6 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -31,8 +30,9 @@ QSize FrameSize(const QByteArray& bytes) {
 Result<QImage> DrawEmf(const QByteArray& bytes) {
   QByteArray contents = bytes;  // the converter takes a writable buffer
   generatorOptions options{};
-  std::array<char, 4> nameSpace{"svg"};
-  options.nameSpace = nameSpace.data();
+  // No namespace prefix: with one, the converter closes a clip path's element without it, and the document
+  // is not well-formed.
+  options.nameSpace = nullptr;
   options.emfplus = true;
   options.svgDelimiter = true;
   char* svg = nullptr;
