@@ -108,8 +108,15 @@ QBrush BrushOf(wmfDC* dc) {
         default:
           return {colour, Qt::DiagCrossPattern};
       }
+    case BS_PATTERN:
+    case BS_DIBPATTERN: {
+      // The pattern's bitmap is tiled in device pixels, as the system does; libwmf leaves the brush's
+      // colour black, so a pattern whose bitmap could not be read is drawn grey rather than as a black block.
+      const auto* bitmap = static_cast<const QImage*>(brush->bmp.data);
+      if (bitmap == nullptr || bitmap->isNull()) return QColor(Qt::lightGray);
+      return QBrush(*bitmap);
+    }
     default:
-      // Solid; pattern brushes are drawn in their colour.
       return colour;
   }
 }
@@ -478,7 +485,10 @@ Result<QImage> DrawWmf(const QByteArray& bytes) {
   device.Picture.fill(Qt::white);
   device.Painter = std::make_unique<QPainter>(&device.Picture);
   device.Painter->setRenderHint(QPainter::Antialiasing);
-  const wmf_error_t played = wmf_play(api.get(), 0, &device.Bounds);
+  // The player writes the drawing's own extent into the rectangle it is given, which must not move the
+  // picture's corner while it plays.
+  wmfD_Rect extent = device.Bounds;
+  const wmf_error_t played = wmf_play(api.get(), 0, &extent);
   device.Painter.reset();
   api->device_data = nullptr;
   if (played != wmf_E_None) return damaged;

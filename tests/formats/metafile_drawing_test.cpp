@@ -77,6 +77,71 @@ class Emf {
   int Count = 0;
 };
 
+// A placeable WMF whose window is `width` by `height` units, 96 units an inch: records in 16-bit words.
+class Wmf {
+ public:
+  Wmf(int width, int height) : Width(width), Height(height) {
+    Record(0x020B, {0, 0});           // SETWINDOWORG
+    Record(0x020C, {height, width});  // SETWINDOWEXT
+  }
+
+  Wmf& Record(int function, const QList<int>& words, const QByteArray& tail = {}) {
+    QByteArray record;
+    QByteArray padded = tail;
+    if (padded.size() % 2 != 0) padded += '\0';
+    Append32(record, 3 + words.size() + padded.size() / 2);
+    Append16(record, function);
+    for (const int word : words) Append16(record, word);
+    Records += record + padded;
+    Largest = qMax<qsizetype>(Largest, record.size() / 2 + padded.size() / 2);
+    return *this;
+  }
+
+  // A pattern brush of a 32-bit DIB of `side` by `side` pixels, all `colour`, as the next object.
+  Wmf& DibPatternBrush(int side, QRgb colour) {
+    QByteArray dib;
+    for (const int value : {40, side, side}) Append32(dib, value);
+    Append16(dib, 1);
+    Append16(dib, 32);
+    for (int i = 0; i < 6; ++i) Append32(dib, 0);
+    for (int pixel = 0; pixel < side * side; ++pixel) Append32(dib, colour & 0xFFFFFF);
+    ++Objects;
+    return Record(0x0142, {5, 0}, dib);  // DIBCREATEPATTERNBRUSH, BS_DIBPATTERN, DIB_RGB_COLORS
+  }
+  Wmf& SolidBrush(QRgb colour) {
+    ++Objects;
+    return Record(0x02FC, {0, qRed(colour) | qGreen(colour) << 8, qBlue(colour), 0});  // CREATEBRUSHINDIRECT
+  }
+  Wmf& Select(int object) { return Record(0x012D, {object}); }
+  Wmf& Rectangle(int left, int top, int right, int bottom) {
+    return Record(0x041B, {bottom, right, top, left});
+  }
+
+  QByteArray Bytes() const {
+    QByteArray placeable;
+    Append32(placeable, 0x9AC6CDD7U);
+    for (const int word : {0, 0, 0, Width, Height, 96, 0, 0}) Append16(placeable, word);
+    quint16 sum = 0;
+    for (int i = 0; i < 10; ++i) sum ^= qFromLittleEndian<quint16>(placeable.constData() + 2 * i);
+    Append16(placeable, sum);
+    const QByteArray end = QByteArray::fromHex("030000000000");
+    QByteArray header;
+    for (const int word : {1, 9, 0x0300}) Append16(header, word);
+    Append32(header, 9 + (Records.size() + end.size()) / 2);
+    Append16(header, Objects);
+    Append32(header, Largest);
+    Append16(header, 0);
+    return placeable + header + Records + end;
+  }
+
+ private:
+  int Width;
+  int Height;
+  QByteArray Records;
+  int Objects = 0;
+  qsizetype Largest = 3;
+};
+
 constexpr int kBlackBrush = 4;
 
 bool IsDark(QRgb pixel) { return qGray(pixel) < 100; }
@@ -101,6 +166,43 @@ TEST(MetafileDrawing, RealEmfWithClippingIsDrawn) {
   // The frame: 165.1 by 123.83 mm.
   EXPECT_NEAR(picture->width(), 624, 2);
   EXPECT_NEAR(picture->height(), 468, 2);
+}
+
+TEST(MetafileDrawing, APatternBrushFillsWithItsBitmap) {
+  // Forms fill their boxes with a light grey pattern brush; it was painted as a black block.
+  const QByteArray wmf =
+      Wmf(100, 60).DibPatternBrush(8, qRgb(0xC0, 0xC0, 0xC0)).Select(0).Rectangle(20, 20, 80, 40).Bytes();
+  const Result<QImage> picture = DrawMetafileBytes(wmf);
+  ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+  ASSERT_EQ(picture->size(), QSize(100, 60));
+  EXPECT_EQ(picture->pixel(50, 30), qRgb(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(picture->pixel(10, 10), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+TEST(MetafileDrawing, AWmfDrawsWhereItsFrameSays) {
+  // The drawing starts a fifth into its frame; it was moved to the picture's corner.
+  const QByteArray wmf =
+      Wmf(100, 60).SolidBrush(qRgb(0, 0, 0xFF)).Select(0).Rectangle(20, 20, 80, 40).Bytes();
+  const Result<QImage> picture = DrawMetafileBytes(wmf);
+  ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+  ASSERT_EQ(picture->size(), QSize(100, 60));
+  EXPECT_EQ(picture->pixel(16, 16), qRgb(0xFF, 0xFF, 0xFF));
+  EXPECT_EQ(picture->pixel(24, 24), qRgb(0, 0, 0xFF));
+  EXPECT_EQ(picture->pixel(76, 36), qRgb(0, 0, 0xFF));
+  EXPECT_EQ(picture->pixel(84, 44), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+TEST(MetafileDrawing, RealPatternBrushesAreNotBlack) {
+  const QString path = ExtraSamplePath("60677.wmf");
+  if (path.isEmpty()) GTEST_SKIP() << "TOVAMI_EXTRA_SAMPLES is not set";
+  const Result<QImage> picture = DrawMetafileBytes(FileBytes(path));
+  ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+  ASSERT_EQ(picture->size(), QSize(1693, 1142));
+  // The left end of the box プログラム製造 of phase II, beside its label: a hatched light pattern.
+  int light = 0;
+  for (int y = 1034; y < 1042; ++y)
+    for (int x = 762; x < 770; ++x) light += qGray(picture->pixel(x, y)) > 128 ? 1 : 0;
+  EXPECT_GT(light, 32);
 }
 
 }  // namespace
