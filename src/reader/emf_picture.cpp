@@ -25,10 +25,86 @@ QSize FrameSize(const QByteArray& bytes) {
           static_cast<int>(std::lround(std::abs(height) * kPixelsPerHundredthMillimetre))};
 }
 
+QRgb MeanColour(const QImage& image) {
+  qint64 red = 0;
+  qint64 green = 0;
+  qint64 blue = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      red += qRed(pixel);
+      green += qGreen(pixel);
+      blue += qBlue(pixel);
+    }
+  const qint64 count = qint64{image.width()} * image.height();
+  return qRgb(static_cast<int>(red / count), static_cast<int>(green / count), static_cast<int>(blue / count));
+}
+
+// The colour that stands for a pattern brush's record: its bitmap's mean colour, light grey if unreadable.
+QRgb PatternColour(const QByteArray& record) {
+  constexpr QRgb kUnreadable = qRgb(0xC0, 0xC0, 0xC0);
+  if (record.size() < 32) return kUnreadable;
+  const char* fields = record.constData();
+  const auto type = qFromLittleEndian<quint32>(fields);
+  const auto usage = qFromLittleEndian<quint32>(fields + 12);
+  const auto infoAt = qFromLittleEndian<quint32>(fields + 16);
+  const auto infoSize = qFromLittleEndian<quint32>(fields + 20);
+  const auto bitsAt = qFromLittleEndian<quint32>(fields + 24);
+  const auto bitsSize = qFromLittleEndian<quint32>(fields + 28);
+  const auto size = static_cast<quint64>(record.size());
+  if (infoSize < 40 || quint64{infoAt} + infoSize > size || quint64{bitsAt} + bitsSize > size)
+    return kUnreadable;
+  QByteArray dib = record.mid(infoAt, infoSize);
+  // A monochrome brush, or one whose colours are palette indices, is drawn in the text colour (black unless
+  // set) on the background colour (white).
+  if ((type == 93 || usage != 0) && qFromLittleEndian<quint16>(dib.constData() + 14) == 1 && dib.size() >= 48)
+    dib.replace(40, 8, QByteArray::fromHex("00000000ffffff00"));
+  const QImage image = DibImage(dib + record.mid(bitsAt, bitsSize));
+  return image.isNull() ? kUnreadable : MeanColour(image);
+}
+
+// The converter paints every pattern brush solid black, or inverts its monochrome tiles, and the SVG
+// renderer has no patterns anyway: each pattern brush becomes a solid brush of its pattern's mean colour, so
+// that the light grey boxes of a form stay light and their labels readable.
+QByteArray WithPatternsAsColours(const QByteArray& emf) {
+  constexpr quint32 kMonoBrush = 93;
+  constexpr quint32 kDibPatternBrush = 94;
+  constexpr quint32 kSolidBrush = 39;
+  constexpr quint32 kEnd = 14;
+  QByteArray result;
+  qsizetype at = 0;
+  bool changed = false;
+  while (at + 8 <= emf.size()) {
+    const auto type = qFromLittleEndian<quint32>(emf.constData() + at);
+    const auto size = qFromLittleEndian<quint32>(emf.constData() + at + 4);
+    if (size < 8 || size % 4 != 0 || size > emf.size() - at) break;
+    const QByteArray record = emf.mid(at, size);
+    if ((type == kMonoBrush || type == kDibPatternBrush) && size >= 32) {
+      const QRgb colour = PatternColour(record);
+      QByteArray solid(24, '\0');
+      qToLittleEndian<quint32>(kSolidBrush, solid.data());
+      qToLittleEndian<quint32>(24, solid.data() + 4);
+      solid.replace(8, 4, record.mid(8, 4));           // the brush's handle
+      qToLittleEndian<quint32>(0, solid.data() + 12);  // BS_SOLID
+      qToLittleEndian<quint32>(qRed(colour) | qGreen(colour) << 8 | qBlue(colour) << 16, solid.data() + 16);
+      result += solid;
+      changed = true;
+    } else {
+      result += record;
+    }
+    at += size;
+    if (type == kEnd) break;
+  }
+  if (!changed) return emf;
+  result += emf.mid(at);
+  qToLittleEndian<quint32>(static_cast<quint32>(result.size()), result.data() + 48);
+  return result;
+}
+
 }  // namespace
 
 Result<QImage> DrawEmf(const QByteArray& bytes) {
-  QByteArray contents = bytes;  // the converter takes a writable buffer
+  QByteArray contents = WithPatternsAsColours(bytes);  // the converter takes a writable buffer
   generatorOptions options{};
   // No namespace prefix: with one, the converter closes a clip path's element without it, and the document
   // is not well-formed.

@@ -260,24 +260,12 @@ void RopDraw(wmfAPI* api, wmfROP_Draw_t* rop) {
   }
 }
 
-// A device-independent bitmap inside the metafile: a BMP file without its file header.
 void BmpRead(wmfAPI* /*api*/, wmfBMP_Read_t* read) {
   read->bmp.data = nullptr;
-  if (read->buffer == nullptr || read->length < 40) return;
-  const auto* info = read->buffer;
-  const auto headerSize = qFromLittleEndian<quint32>(info);
-  const auto bitCount = qFromLittleEndian<quint16>(info + 14);
-  auto colours = qFromLittleEndian<quint32>(info + 32);
-  if (colours == 0 && bitCount <= 8) colours = 1U << bitCount;
-  const quint32 offset = 14 + headerSize + colours * 4;
-  QByteArray file("BM");
-  file.resize(14);
-  qToLittleEndian<quint32>(static_cast<quint32>(14 + read->length), file.data() + 2);
-  qToLittleEndian<quint32>(0, file.data() + 6);
-  qToLittleEndian<quint32>(offset, file.data() + 10);
-  file.append(reinterpret_cast<const char*>(read->buffer), read->length);
-  auto image = std::make_unique<QImage>();
-  if (!image->loadFromData(file, "BMP")) return;
+  if (read->buffer == nullptr) return;
+  auto image = std::make_unique<QImage>(
+      DibImage(QByteArray::fromRawData(reinterpret_cast<const char*>(read->buffer), read->length)));
+  if (image->isNull()) return;
   read->bmp.width = static_cast<U16>(image->width());
   read->bmp.height = static_cast<U16>(image->height());
   read->bmp.data = image.release();

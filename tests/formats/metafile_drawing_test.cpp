@@ -27,12 +27,12 @@ class Emf {
  public:
   Emf(int width, int height) : Width(width), Height(height) {}
 
-  Emf& Record(int type, const QList<qint64>& values) {
+  Emf& Record(int type, const QList<qint64>& values, const QByteArray& tail = {}) {
     QByteArray record;
     Append32(record, type);
-    Append32(record, 8 + 4 * values.size());
+    Append32(record, 8 + 4 * values.size() + tail.size());
     for (const qint64 value : values) Append32(record, value);
-    Records += record;
+    Records += record + tail;
     ++Count;
     return *this;
   }
@@ -43,6 +43,22 @@ class Emf {
   Emf& SelectStock(int object) { return Record(37, {0x80000000LL | object}); }
   Emf& Rectangle(int left, int top, int right, int bottom) { return Record(43, {left, top, right, bottom}); }
   Emf& WindowOrigin(int x, int y) { return Record(10, {x, y}); }
+  Emf& Select(int object) { return Record(37, {object}); }
+
+  // Brush `handle`: a monochrome 8 by 8 DIB in white with one black pixel a row, as forms shade their boxes.
+  Emf& LightPatternBrush(int handle) {
+    QByteArray dib;
+    for (const int value : {40, 8, 8}) Append32(dib, value);
+    Append16(dib, 1);
+    Append16(dib, 1);
+    for (int i = 0; i < 6; ++i) Append32(dib, 0);
+    Append32(dib, 0xFFFFFF);  // 0: white
+    Append32(dib, 0);         // 1: black
+    QByteArray bits;
+    for (int row = 0; row < 8; ++row) Append32(bits, 0x80 >> row);
+    // CREATEDIBPATTERNBRUSHPT, DIB_RGB_COLORS, the bitmap's header and bits after the record's fields
+    return Record(94, {handle, 0, 32, dib.size(), 32 + dib.size(), bits.size()}, dib + bits);
+  }
 
   QByteArray Bytes() const {
     QByteArray end;
@@ -111,6 +127,23 @@ class Wmf {
   Wmf& SolidBrush(QRgb colour) {
     ++Objects;
     return Record(0x02FC, {0, qRed(colour) | qGreen(colour) << 8, qBlue(colour), 0});  // CREATEBRUSHINDIRECT
+  }
+  // `emf` in comment records of at most `chunk` bytes each, as Office embeds the picture it was made from.
+  Wmf& EmbeddedEmf(const QByteArray& emf, int chunk) {
+    const auto count = static_cast<int>((emf.size() + chunk - 1) / chunk);
+    for (int i = 0; i < count; ++i) {
+      const QByteArray part = emf.mid(qsizetype{i} * chunk, chunk);
+      QByteArray comment;
+      for (const qint64 value : {0x43464D57LL, 1LL, 0x10000LL}) Append32(comment, value);
+      Append16(comment, 0);  // checksum
+      Append32(comment, 0);  // flags
+      for (const qint64 value : {qint64{count}, qint64{part.size()},
+                                 emf.size() - qsizetype{i} * chunk - part.size(), qint64{emf.size()}})
+        Append32(comment, value);
+      comment += part;
+      Record(0x0626, {0x000F, static_cast<int>(comment.size())}, comment);  // ESCAPE, MFCOMMENT
+    }
+    return *this;
   }
   Wmf& Select(int object) { return Record(0x012D, {object}); }
   Wmf& Rectangle(int left, int top, int right, int bottom) {
@@ -192,16 +225,38 @@ TEST(MetafileDrawing, AWmfDrawsWhereItsFrameSays) {
   EXPECT_EQ(picture->pixel(84, 44), qRgb(0xFF, 0xFF, 0xFF));
 }
 
+TEST(MetafileDrawing, AWmfCarryingAnEmfDrawsTheEmf) {
+  // The WMF's own records paint a black block where the EMF beside them holds the picture.
+  const QByteArray emf = FileBytes(SamplePath("pictures/japanese-text.emf"));
+  const Result<QImage> expected = DrawMetafileBytes(emf);
+  ASSERT_TRUE(expected) << expected.Error().Reason.toStdString();
+  const QByteArray wmf =
+      Wmf(192, 48).EmbeddedEmf(emf, 200).SolidBrush(qRgb(0, 0, 0)).Select(0).Rectangle(0, 0, 192, 48).Bytes();
+  const Result<QImage> picture = DrawMetafileBytes(wmf);
+  ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+  EXPECT_EQ(*picture, *expected);
+}
+
+TEST(MetafileDrawing, AnEmfPatternBrushIsDrawnLight) {
+  const QByteArray emf = Emf(100, 60).LightPatternBrush(1).Select(1).Rectangle(20, 20, 80, 40).Bytes();
+  const Result<QImage> picture = DrawMetafileBytes(emf);
+  ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+  // Seven of eight pixels white: the pattern's mean grey, where it was a black block.
+  EXPECT_NEAR(qGray(picture->pixel(50, 30)), 223, 4);
+  EXPECT_EQ(picture->pixel(10, 10), qRgb(0xFF, 0xFF, 0xFF));
+}
+
 TEST(MetafileDrawing, RealPatternBrushesAreNotBlack) {
   const QString path = ExtraSamplePath("60677.wmf");
   if (path.isEmpty()) GTEST_SKIP() << "TOVAMI_EXTRA_SAMPLES is not set";
   const Result<QImage> picture = DrawMetafileBytes(FileBytes(path));
   ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
-  ASSERT_EQ(picture->size(), QSize(1693, 1142));
-  // The left end of the box プログラム製造 of phase II, beside its label: a hatched light pattern.
+  // The EMF that the WMF carries, at the size of its frame.
+  ASSERT_EQ(picture->size(), QSize(1500, 1012));
+  // The left end of the box プログラム製造 of phase II, beside its label: a light pattern.
   int light = 0;
-  for (int y = 1034; y < 1042; ++y)
-    for (int x = 762; x < 770; ++x) light += qGray(picture->pixel(x, y)) > 128 ? 1 : 0;
+  for (int y = 922; y < 930; ++y)
+    for (int x = 682; x < 690; ++x) light += qGray(picture->pixel(x, y)) > 128 ? 1 : 0;
   EXPECT_GT(light, 32);
 }
 
