@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "reader/metafile.h"
 
@@ -63,48 +64,100 @@ QRgb PatternColour(const QByteArray& record) {
   return image.isNull() ? kUnreadable : MeanColour(image);
 }
 
-// The converter paints every pattern brush solid black, or inverts its monochrome tiles, and the SVG
-// renderer has no patterns anyway: each pattern brush becomes a solid brush of its pattern's mean colour, so
-// that the light grey boxes of a form stay light and their labels readable.
-QByteArray WithPatternsAsColours(const QByteArray& emf) {
-  constexpr quint32 kMonoBrush = 93;
-  constexpr quint32 kDibPatternBrush = 94;
-  constexpr quint32 kSolidBrush = 39;
-  constexpr quint32 kEnd = 14;
-  QByteArray result;
-  qsizetype at = 0;
-  bool changed = false;
+QByteArray EmfRecord(quint32 type, std::initializer_list<quint32> values) {
+  QByteArray record(static_cast<qsizetype>(8 + 4 * values.size()), '\0');
+  qToLittleEndian<quint32>(type, record.data());
+  qToLittleEndian<quint32>(static_cast<quint32>(record.size()), record.data() + 4);
+  char* at = record.data() + 8;
+  for (const quint32 value : values) {
+    qToLittleEndian<quint32>(value, at);
+    at += 4;
+  }
+  return record;
+}
+
+// The number of whole records in `records`.
+qint64 RecordCount(const QByteArray& records) {
+  qint64 count = 0;
+  for (qsizetype at = 0; at + 8 <= records.size(); ++count)
+    at += qMax<quint32>(8, qFromLittleEndian<quint32>(records.constData() + at + 4));
+  return count;
+}
+
+// The records of an EMF rewritten where the converter draws them otherwise than the system does:
+// - It paints every pattern brush solid black, or inverts its monochrome tiles, and the SVG renderer has no
+//   patterns anyway: each pattern brush becomes a solid brush of its pattern's mean colour, so that the light
+//   grey boxes of a form stay light and their labels readable.
+// - In the default mapping mode it leaves out the window's and the viewport's origins, which moves the
+//   drawing out of its frame: that mode is played as the one-to-one anisotropic mode, which keeps them, and
+//   the extents that the default mode ignores are dropped.
+QByteArray ForConverter(const QByteArray& emf) {
+  enum : quint32 {
+    kEnd = 14,
+    kSetWindowExtent = 9,
+    kSetViewportExtent = 11,
+    kSetMapMode = 17,
+    kSaveDc = 33,
+    kRestoreDc = 34,
+    kSolidBrush = 39,
+    kMonoBrush = 93,
+    kDibPatternBrush = 94,
+  };
+  constexpr quint32 kTextMode = 1;
+  constexpr quint32 kAnisotropicMode = 8;
+  const QByteArray oneToOne = EmfRecord(kSetMapMode, {kAnisotropicMode}) +
+                              EmfRecord(kSetWindowExtent, {1, 1}) + EmfRecord(kSetViewportExtent, {1, 1});
+  constexpr qsizetype kHeaderSizeAt = 4;
+  if (emf.size() < 88) return emf;
+  const auto headerSize = qFromLittleEndian<quint32>(emf.constData() + kHeaderSizeAt);
+  if (headerSize < 88 || headerSize % 4 != 0 || headerSize > emf.size()) return emf;
+
+  QByteArray result = emf.left(headerSize) + oneToOne;
+  qint64 records = 1 + RecordCount(oneToOne);
+  QList<quint32> modes{kTextMode};  // the mode of each saved state, the current one last
+  qsizetype at = headerSize;
   while (at + 8 <= emf.size()) {
     const auto type = qFromLittleEndian<quint32>(emf.constData() + at);
     const auto size = qFromLittleEndian<quint32>(emf.constData() + at + 4);
     if (size < 8 || size % 4 != 0 || size > emf.size() - at) break;
     const QByteArray record = emf.mid(at, size);
-    if ((type == kMonoBrush || type == kDibPatternBrush) && size >= 32) {
+    const quint32 first = size >= 12 ? qFromLittleEndian<quint32>(record.constData() + 8) : 0;
+    QByteArray written = record;
+    if (type == kSetMapMode && size >= 12) {
+      modes.last() = first;
+      if (first == kTextMode) written = oneToOne;
+    } else if ((type == kSetWindowExtent || type == kSetViewportExtent) && modes.last() == kTextMode) {
+      written.clear();
+    } else if (type == kSaveDc) {
+      modes.append(modes.last());
+    } else if (type == kRestoreDc && size >= 12) {
+      // A negative count goes back that many saved states; the system takes no other here.
+      const auto back = static_cast<qint32>(first);
+      if (back < 0 && -qint64{back} < modes.size()) modes.resize(modes.size() + back);
+      // The converter does not bring back the saved extents.
+      if (modes.last() == kTextMode) written += oneToOne;
+    } else if ((type == kMonoBrush || type == kDibPatternBrush) && size >= 32) {
       const QRgb colour = PatternColour(record);
-      QByteArray solid(24, '\0');
-      qToLittleEndian<quint32>(kSolidBrush, solid.data());
-      qToLittleEndian<quint32>(24, solid.data() + 4);
-      solid.replace(8, 4, record.mid(8, 4));           // the brush's handle
-      qToLittleEndian<quint32>(0, solid.data() + 12);  // BS_SOLID
-      qToLittleEndian<quint32>(qRed(colour) | qGreen(colour) << 8 | qBlue(colour) << 16, solid.data() + 16);
-      result += solid;
-      changed = true;
-    } else {
-      result += record;
+      written = EmfRecord(
+          kSolidBrush, {first, 0 /* BS_SOLID */,
+                        static_cast<quint32>(qRed(colour) | qGreen(colour) << 8 | qBlue(colour) << 16), 0});
     }
+    result += written;
+    records += RecordCount(written);
     at += size;
     if (type == kEnd) break;
   }
-  if (!changed) return emf;
-  result += emf.mid(at);
-  qToLittleEndian<quint32>(static_cast<quint32>(result.size()), result.data() + 48);
+  constexpr qsizetype kBytesAt = 48;
+  constexpr qsizetype kRecordsAt = 52;
+  qToLittleEndian<quint32>(static_cast<quint32>(result.size()), result.data() + kBytesAt);
+  qToLittleEndian<quint32>(static_cast<quint32>(records), result.data() + kRecordsAt);
   return result;
 }
 
 }  // namespace
 
 Result<QImage> DrawEmf(const QByteArray& bytes) {
-  QByteArray contents = WithPatternsAsColours(bytes);  // the converter takes a writable buffer
+  QByteArray contents = ForConverter(bytes);  // the converter takes a writable buffer
   generatorOptions options{};
   // No namespace prefix: with one, the converter closes a clip path's element without it, and the document
   // is not well-formed.

@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <array>
+
 #include "formats/picture_files.h"
 #include "support/samples.h"
 
@@ -44,6 +46,12 @@ class Emf {
   Emf& Rectangle(int left, int top, int right, int bottom) { return Record(43, {left, top, right, bottom}); }
   Emf& WindowOrigin(int x, int y) { return Record(10, {x, y}); }
   Emf& Select(int object) { return Record(37, {object}); }
+  Emf& MapMode(int mode) { return Record(17, {mode}); }
+  Emf& WindowExtent(int x, int y) { return Record(9, {x, y}); }
+  Emf& ViewportExtent(int x, int y) { return Record(11, {x, y}); }
+  Emf& ViewportOrigin(int x, int y) { return Record(12, {x, y}); }
+  Emf& SaveDc() { return Record(33, {}); }
+  Emf& RestoreDc() { return Record(34, {-1}); }
 
   // Brush `handle`: a monochrome 8 by 8 DIB in white with one black pixel a row, as forms shade their boxes.
   Emf& LightPatternBrush(int handle) {
@@ -189,6 +197,70 @@ TEST(MetafileDrawing, AnEmfWithClippingIsDrawn) {
   EXPECT_NEAR(picture->height(), 60, 1);
   EXPECT_TRUE(IsDark(picture->pixel(50, 30)));
   EXPECT_FALSE(IsDark(picture->pixel(10, 10)));
+}
+
+TEST(MetafileDrawing, AnEmfIsDrawnWhereItsMappingPutsIt) {
+  // Each draws a black box at (20, 20)-(80, 40) of its 100 by 60 pixels.
+  constexpr int kText = 1;
+  constexpr int kAnisotropic = 8;
+  struct Case {
+    const char* Name;
+    Emf File;
+  };
+  const auto black = [](Emf emf) { return emf.SelectStock(kBlackBrush); };
+  const std::array cases{
+      Case{"window origin", black(Emf(100, 60).WindowOrigin(50, 30)).Rectangle(70, 50, 130, 70)},
+      Case{"viewport origin", black(Emf(100, 60).ViewportOrigin(-10, -10)).Rectangle(30, 30, 90, 50)},
+      // The default mode ignores extents, also those set before it came back with a saved state.
+      Case{"ignored extents",
+           black(Emf(100, 60).MapMode(kText).WindowOrigin(50, 30).WindowExtent(500, 500).ViewportExtent(7, 7))
+               .Rectangle(70, 50, 130, 70)},
+      Case{"restored mode", black(Emf(100, 60)
+                                      .WindowOrigin(50, 30)
+                                      .SaveDc()
+                                      .MapMode(kAnisotropic)
+                                      .WindowExtent(200, 120)
+                                      .ViewportExtent(100, 60)
+                                      .RestoreDc()
+                                      .WindowExtent(500, 500))
+                                .Rectangle(70, 50, 130, 70)},
+      Case{"scaled", black(Emf(100, 60)
+                               .MapMode(kAnisotropic)
+                               .WindowOrigin(100, 60)
+                               .WindowExtent(200, 120)
+                               .ViewportExtent(100, 60))
+                         .Rectangle(140, 100, 260, 140)},
+  };
+  for (const auto& [name, file] : cases) {
+    SCOPED_TRACE(name);
+    const Result<QImage> picture = DrawMetafileBytes(file.Bytes());
+    ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+    EXPECT_FALSE(IsDark(picture->pixel(16, 16)));
+    EXPECT_TRUE(IsDark(picture->pixel(24, 24)));
+    EXPECT_TRUE(IsDark(picture->pixel(76, 36)));
+    EXPECT_FALSE(IsDark(picture->pixel(84, 44)));
+  }
+}
+
+TEST(MetafileDrawing, RealEmfWithAWindowOriginIsWhole) {
+  const QString path = ExtraSamplePath("vector_image.emf");
+  if (path.isEmpty()) GTEST_SKIP() << "TOVAMI_EXTRA_SAMPLES is not set";
+  const Result<QImage> picture = DrawMetafileBytes(FileBytes(path));
+  ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+  // Four circles touch the picture's edges: ink in every tenth at each side, where the right and bottom
+  // ones were cut off and the left and top tenths stayed white.
+  const auto inked = [&](const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (IsDark(picture->pixel(x, y))) return true;
+    return false;
+  };
+  const int width = picture->width();
+  const int height = picture->height();
+  EXPECT_TRUE(inked({0, 0, width / 10, height}));
+  EXPECT_TRUE(inked({0, 0, width, height / 10}));
+  EXPECT_TRUE(inked({width - width / 10, 0, width / 10, height}));
+  EXPECT_TRUE(inked({0, height - height / 10, width, height / 10}));
 }
 
 TEST(MetafileDrawing, RealEmfWithClippingIsDrawn) {
