@@ -1,5 +1,6 @@
 #include <emf2svg.h>
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "reader/code_pages.h"
 #include "reader/metafile.h"
 
 namespace tovami {
@@ -91,6 +93,9 @@ qint64 RecordCount(const QByteArray& records) {
 // - In the default mapping mode it leaves out the window's and the viewport's origins, which moves the
 //   drawing out of its frame: that mode is played as the one-to-one anisotropic mode, which keeps them, and
 //   the extents that the default mode ignores are dropped.
+// - It leaves out the private-use characters in which the Symbol font's texts come: those of the Symbol
+//   font become the Unicode characters that any font draws, so that an equation keeps its brackets, braces,
+//   sums and Greek letters.
 QByteArray ForConverter(const QByteArray& emf) {
   enum : quint32 {
     kEnd = 14,
@@ -99,7 +104,11 @@ QByteArray ForConverter(const QByteArray& emf) {
     kSetMapMode = 17,
     kSaveDc = 33,
     kRestoreDc = 34,
+    kSelectObject = 37,
     kSolidBrush = 39,
+    kDeleteObject = 40,
+    kCreateFont = 82,
+    kTextOut = 84,
     kMonoBrush = 93,
     kDibPatternBrush = 94,
   };
@@ -114,7 +123,13 @@ QByteArray ForConverter(const QByteArray& emf) {
 
   QByteArray result = emf.left(headerSize) + oneToOne;
   qint64 records = 1 + RecordCount(oneToOne);
-  QList<quint32> modes{kTextMode};  // the mode of each saved state, the current one last
+  // What matters here of each saved state, the current one last.
+  struct State {
+    quint32 Mode = kTextMode;
+    bool SymbolFont = false;
+  };
+  QList<State> states(1);
+  QHash<quint32, bool> fonts;  // whether each font object is the Symbol font
   qsizetype at = headerSize;
   while (at + 8 <= emf.size()) {
     const auto type = qFromLittleEndian<quint32>(emf.constData() + at);
@@ -124,18 +139,43 @@ QByteArray ForConverter(const QByteArray& emf) {
     const quint32 first = size >= 12 ? qFromLittleEndian<quint32>(record.constData() + 8) : 0;
     QByteArray written = record;
     if (type == kSetMapMode && size >= 12) {
-      modes.last() = first;
+      states.last().Mode = first;
       if (first == kTextMode) written = oneToOne;
-    } else if ((type == kSetWindowExtent || type == kSetViewportExtent) && modes.last() == kTextMode) {
+    } else if ((type == kSetWindowExtent || type == kSetViewportExtent) && states.last().Mode == kTextMode) {
       written.clear();
     } else if (type == kSaveDc) {
-      modes.append(modes.last());
+      states.append(states.last());
     } else if (type == kRestoreDc && size >= 12) {
       // A negative count goes back that many saved states; the system takes no other here.
       const auto back = static_cast<qint32>(first);
-      if (back < 0 && -qint64{back} < modes.size()) modes.resize(modes.size() + back);
+      if (back < 0 && -qint64{back} < states.size()) states.resize(states.size() + back);
       // The converter does not bring back the saved extents.
-      if (modes.last() == kTextMode) written += oneToOne;
+      if (states.last().Mode == kTextMode) written += oneToOne;
+    } else if (type == kCreateFont && size >= 12 + 28 + 64) {
+      constexpr int kSymbolCharset = 2;
+      const QString face = QString::fromUtf16(reinterpret_cast<const char16_t*>(record.constData() + 40), 32);
+      const bool symbol = static_cast<unsigned char>(record[35]) == kSymbolCharset &&
+                          face.left(face.indexOf(QChar(0))).compare("Symbol", Qt::CaseInsensitive) == 0;
+      fonts.insert(first, symbol);
+      if (symbol) {
+        QByteArray name(64, '\0');
+        for (int i = 0; kSymbolFace[i] != '\0'; ++i) name[2 * i] = kSymbolFace[i];
+        written.replace(40, 64, name);
+      }
+    } else if (type == kSelectObject && size >= 12 && fonts.contains(first)) {
+      states.last().SymbolFont = fonts.value(first);
+    } else if (type == kDeleteObject && size >= 12) {
+      fonts.remove(first);
+    } else if (type == kTextOut && states.last().SymbolFont && size >= 52) {
+      const auto count = qFromLittleEndian<quint32>(record.constData() + 44);
+      const auto offset = qFromLittleEndian<quint32>(record.constData() + 48);
+      if (offset <= size && count <= (size - offset) / 2)
+        for (quint32 i = 0; i < count; ++i) {
+          char* unit = written.data() + offset + 2 * i;
+          const auto code = qFromLittleEndian<quint16>(unit);
+          if (code < 0x100 || (code >= 0xF020 && code <= 0xF0FF))
+            qToLittleEndian<quint16>(SymbolCharacter(static_cast<unsigned char>(code & 0xFF)), unit);
+        }
     } else if ((type == kMonoBrush || type == kDibPatternBrush) && size >= 32) {
       const QRgb colour = PatternColour(record);
       written = EmfRecord(

@@ -15,7 +15,7 @@
 #include <libwmf/ipa.h>
 #include <libwmf/macro.h>
 
-#include "formats/shift_jis.h"
+#include "reader/code_pages.h"
 #include "reader/metafile.h"
 
 namespace tovami {
@@ -154,20 +154,42 @@ void DrawArcShape(wmfAPI* api, wmfDrawArc_t* arc, int kind) {
   if (kind == 2) device.Painter->drawChord(bounds, start, span);
 }
 
+// The code page of the font's texts; 0 for a symbol font.
+int CodePageOf(const wmfFont* font) { return CodePageOfCharset(WMF_FONT_CHARSET(font)); }
+
+bool IsSymbolFont(const wmfFont* font) {
+  return CodePageOf(font) == 0 && WMF_FONT_NAME(font) != nullptr &&
+         QByteArray(WMF_FONT_NAME(font)).compare("Symbol", Qt::CaseInsensitive) == 0;
+}
+
+// A text of the metafile in its font's character set. The Symbol font's brackets, braces and Greek letters
+// become the Unicode characters that any font draws; other symbol fonts keep their bytes.
+QString Decode(const wmfFont* font, QByteArrayView bytes) {
+  if (IsSymbolFont(font)) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) text += QChar(SymbolCharacter(static_cast<unsigned char>(byte)));
+    return text;
+  }
+  const int codePage = CodePageOf(font);
+  return codePage == 0 ? QString::fromLatin1(bytes) : DecodeCodePage(bytes, codePage);
+}
+
 // A font for the metafile's font at `pixelHeight`.
 QFont FontOf(const wmfFont* font, double pixelHeight) {
-  QFont qfont(QString::fromLatin1(WMF_FONT_NAME(font) != nullptr ? WMF_FONT_NAME(font) : ""));
-  if (WMF_FONT_NAME(font) != nullptr) qfont.setFamily(DecodeShiftJis(QByteArrayView(WMF_FONT_NAME(font))));
+  QFont qfont;
+  if (WMF_FONT_NAME(font) != nullptr) {
+    // The face's name is in the font's own character set; a symbol font's is plain.
+    const QByteArrayView name(WMF_FONT_NAME(font));
+    qfont.setFamily(CodePageOf(font) == 0 ? QString::fromLatin1(name) : Decode(font, name));
+  }
+  if (IsSymbolFont(font)) qfont.setFamily(kSymbolFace);
   qfont.setPixelSize(qMax(1, static_cast<int>(std::lround(pixelHeight))));
   qfont.setWeight(WMF_FONT_WEIGHT(font) >= 600 ? QFont::Bold : QFont::Normal);
   qfont.setItalic(WMF_FONT_ITALIC(font) != 0);
   qfont.setUnderline(WMF_TEXT_UNDERLINE(font) != 0);
   qfont.setStrikeOut(WMF_TEXT_STRIKEOUT(font) != 0);
   return qfont;
-}
-
-bool IsLeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 // Callbacks.
@@ -312,24 +334,25 @@ QPointF DrawString(Device& device, wmfDrawText_t* text, QPointF at, const QStrin
 
 void DrawText(wmfAPI* api, wmfDrawText_t* text) {
   Device& device = DeviceOf(api);
+  const wmfFont* font = WMF_DC_FONT(text->dc);
   QByteArray bytes(text->str);
   // Some writers send a double-byte character one byte at a time, each at its own place: the lead byte
   // waits for its trail byte, and the character is drawn where the lead byte stood.
   if (!device.PendingText.isEmpty() && !bytes.isEmpty()) {
-    DrawString(device, text, device.PendingAt, DecodeShiftJis(device.PendingText + bytes.left(1)));
+    DrawString(device, text, device.PendingAt, Decode(font, device.PendingText + bytes.left(1)));
     bytes.remove(0, 1);
   }
   device.PendingText.clear();
   int unpaired = 0;
   for (const char byte : bytes)
-    unpaired = IsLeadByte(static_cast<unsigned char>(byte)) && unpaired == 0 ? 1 : 0;
+    unpaired = IsLeadByte(static_cast<unsigned char>(byte), CodePageOf(font)) && unpaired == 0 ? 1 : 0;
   QByteArray lead;
   if (unpaired == 1) {
     lead = bytes.right(1);
     bytes.chop(1);
   }
   const QPointF end = bytes.isEmpty() ? device.Map(text->pt)
-                                      : DrawString(device, text, device.Map(text->pt), DecodeShiftJis(bytes));
+                                      : DrawString(device, text, device.Map(text->pt), Decode(font, bytes));
   if (!lead.isEmpty()) {
     device.PendingText = lead;
     device.PendingAt = end;
@@ -369,7 +392,7 @@ void RegionClip(wmfAPI* api, wmfPolyRectangle_t* region) {
 float StringWidth(wmfAPI* /*api*/, wmfFont* font, char* text) {
   constexpr double kHeight = 100;
   const QFontMetricsF metrics(FontOf(font, kHeight));
-  return static_cast<float>(metrics.horizontalAdvance(DecodeShiftJis(QByteArrayView(text))) / kHeight);
+  return static_cast<float>(metrics.horizontalAdvance(Decode(font, QByteArrayView(text))) / kHeight);
 }
 
 void MapFont(wmfAPI* /*api*/, wmfFont* /*font*/) {}

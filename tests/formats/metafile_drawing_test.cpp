@@ -50,6 +50,28 @@ class Emf {
   Emf& WindowExtent(int x, int y) { return Record(9, {x, y}); }
   Emf& ViewportExtent(int x, int y) { return Record(11, {x, y}); }
   Emf& ViewportOrigin(int x, int y) { return Record(12, {x, y}); }
+  Emf& Font(int handle, int height, int charset, const QString& face) {
+    QByteArray font;
+    for (const int value : {-height, 0, 0, 0, 400}) Append32(font, value);
+    font += QByteArray(3, '\0') + char(charset) + QByteArray(4, '\0');
+    QByteArray name(64, '\0');
+    for (int i = 0; i < face.size(); ++i) qToLittleEndian<quint16>(face[i].unicode(), name.data() + 2 * i);
+    return Record(82, {handle}, font + name);  // EXTCREATEFONTINDIRECTW
+  }
+  // EXTTEXTOUTW of `text` from (x, y), its top-left corner.
+  Emf& Text(int x, int y, const QString& text) {
+    QByteArray units;
+    for (const QChar unit : text) Append16(units, unit.unicode());
+    while (units.size() % 4 != 0) units += '\0';
+    const auto count = static_cast<int>(text.size());
+    constexpr int kStringAt = 8 + 16 + 12 + 40;
+    QByteArray advances;
+    for (int i = 0; i < count; ++i) Append32(advances, 0);
+    return Record(84,
+                  {0, 0, Width, Height, 1, 0x3F800000, 0x3F800000, x, y, count, kStringAt, 0, 0, 0, 0, 0,
+                   kStringAt + units.size()},
+                  units);
+  }
   Emf& SaveDc() { return Record(33, {}); }
   Emf& RestoreDc() { return Record(34, {-1}); }
 
@@ -154,6 +176,17 @@ class Wmf {
     return *this;
   }
   Wmf& Select(int object) { return Record(0x012D, {object}); }
+  Wmf& Font(int height, int charset, const QByteArray& face) {
+    ++Objects;
+    return Record(0x02FB, {-height, 0, 0, 0, 400, 0, charset << 8, 0, 0}, face + '\0');  // CREATEFONTINDIRECT
+  }
+  Wmf& Text(int x, int y, const QByteArray& bytes) {
+    QByteArray tail = bytes;
+    if (tail.size() % 2 != 0) tail += '\0';
+    Append16(tail, y);
+    Append16(tail, x);
+    return Record(0x0521, {static_cast<int>(bytes.size())}, tail);  // TEXTOUT
+  }
   Wmf& Rectangle(int left, int top, int right, int bottom) {
     return Record(0x041B, {bottom, right, top, left});
   }
@@ -316,6 +349,67 @@ TEST(MetafileDrawing, AnEmfPatternBrushIsDrawnLight) {
   // Seven of eight pixels white: the pattern's mean grey, where it was a black block.
   EXPECT_NEAR(qGray(picture->pixel(50, 30)), 223, 4);
   EXPECT_EQ(picture->pixel(10, 10), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+// The share of pixels that differ clearly between two pictures of one size.
+double Differing(const QImage& one, const QImage& other) {
+  qint64 differing = 0;
+  for (int y = 0; y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x)
+      if (std::abs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y))) > 64) ++differing;
+  return double(differing) / (qint64{one.width()} * one.height());
+}
+
+TEST(MetafileDrawing, TextsAreReadInTheirFontsCharacterSet) {
+  constexpr int kShiftJis = 128;
+  struct Case {
+    const char* Name;
+    int Charset;
+    QByteArray Face;
+    QByteArray Bytes;
+    QByteArray ShiftJis;  // the same characters in Shift-JIS
+  };
+  const auto cases = std::to_array<Case>({
+      {"GB2312", 134, "SimSun", "\xD6\xD0\xCE\xC4\xCA\xFD\xD1\xA7",
+       "\x92\x86\x95\xB6\x90\x94\x8A\x77"},                                              // 中文数学
+      {"Big5", 136, "MingLiU", "\xA4\xA4\xA4\xE5", "\x92\x86\x95\xB6"},                  // 中文
+      {"Hangul", 129, "Gulim", "\xA5\xC1\xA5\xC2\xA5\xC3", "\x83\x9F\x83\xA0\x83\xA1"},  // ΑΒΓ
+      {"Cyrillic", 204, "Arial", "\xCC\xEE\xF1\xEA\xE2\xE0",
+       "\x84\x4D\x84\x80\x84\x83\x84\x7B\x84\x72\x84\x70"},  // Москва
+      // Equations set their Greek letters, sums and brackets in the Symbol font.
+      {"Symbol", 2, "Symbol", "a\xE5(\x7B", "\x83\xBF\x87\x94(\x7B"},  // α∑({
+  });
+  for (const auto& [name, charset, face, bytes, shiftJis] : cases) {
+    SCOPED_TRACE(name);
+    // The Symbol font's characters, made Unicode, come in a serif face.
+    const QByteArray reference = charset == 2 ? QByteArray("serif") : face;
+    const Result<QImage> picture =
+        DrawMetafileBytes(Wmf(300, 60).Font(30, charset, face).Select(0).Text(10, 10, bytes).Bytes());
+    const Result<QImage> expected = DrawMetafileBytes(
+        Wmf(300, 60).Font(30, kShiftJis, reference).Select(0).Text(10, 10, shiftJis).Bytes());
+    ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+    ASSERT_TRUE(expected) << expected.Error().Reason.toStdString();
+    ASSERT_EQ(picture->size(), expected->size());
+    QImage blank(expected->size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_GT(Differing(*expected, blank), 0.02);
+    EXPECT_LT(Differing(*picture, *expected), 0.01);
+  }
+}
+
+TEST(MetafileDrawing, SymbolFontTextsOfAnEmfAreDrawn) {
+  // Word's equations write the Symbol font's characters from U+F020, or as their bare codes.
+  const QString symbol = QString(QChar(0xF061)) + QChar(0xF0E5) + QChar(0xF0EC) + "a" + QChar(0xE5) + "(";
+  const QString unicode =
+      QString(QChar(0x03B1)) + QChar(0x2211) + QChar(0x23A7) + QChar(0x03B1) + QChar(0x2211) + "(";
+  const Result<QImage> picture =
+      DrawMetafileBytes(Emf(300, 60).Font(1, 30, 2, "Symbol").Select(1).Text(10, 10, symbol).Bytes());
+  const Result<QImage> expected =
+      DrawMetafileBytes(Emf(300, 60).Font(1, 30, 0, "serif").Select(1).Text(10, 10, unicode).Bytes());
+  ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+  ASSERT_TRUE(expected) << expected.Error().Reason.toStdString();
+  ASSERT_EQ(picture->size(), expected->size());
+  EXPECT_LT(Differing(*picture, *expected), 0.01);
 }
 
 TEST(MetafileDrawing, RealPatternBrushesAreNotBlack) {
