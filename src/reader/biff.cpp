@@ -1,13 +1,11 @@
 #include "reader/biff.h"
 
-#include <iconv.h>
-
 #include <QtEndian>
 
 #include <cstdint>
 #include <cstring>
 
-#include "formats/shift_jis.h"
+#include "reader/code_pages.h"
 
 namespace tovami {
 namespace {
@@ -340,27 +338,9 @@ Result<BiffWorkbook> BiffWorkbook::Parse(QByteArray stream) {
 }
 
 QString BiffWorkbook::DecodeBytes(QByteArrayView bytes) const {
-  if (codePage_ == 932) return DecodeShiftJis(bytes);
   if (codePage_ == 1200)
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2);
-  if (codePage_ == 65001) return QString::fromUtf8(bytes);
-  // Code pages other than these are rare in rosters; iconv knows them by number.
-  const QByteArray name = codePage_ == 367 ? QByteArray("ASCII") : "CP" + QByteArray::number(codePage_);
-  iconv_t converter = iconv_open("UTF-8", name.constData());
-  if (reinterpret_cast<std::intptr_t>(converter) == -1) return QString::fromLatin1(bytes);
-  QByteArray out(bytes.size() * 4 + 4, '\0');
-  char* in = const_cast<char*>(bytes.data());
-  auto inLeft = static_cast<size_t>(bytes.size());
-  char* to = out.data();
-  auto outLeft = static_cast<size_t>(out.size());
-  while (inLeft > 0 && iconv(converter, &in, &inLeft, &to, &outLeft) == static_cast<size_t>(-1)) {
-    if (errno != EILSEQ && errno != EINVAL) break;
-    ++in;  // a byte the code page lacks
-    --inLeft;
-  }
-  iconv_close(converter);
-  out.truncate(to - out.data());
-  return QString::fromUtf8(out);
+  return DecodeCodePage(bytes, codePage_);
 }
 
 BiffCell BiffWorkbook::NumberCell(int xf, double value) const {
