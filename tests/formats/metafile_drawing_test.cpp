@@ -58,20 +58,21 @@ class Emf {
     for (int i = 0; i < face.size(); ++i) qToLittleEndian<quint16>(face[i].unicode(), name.data() + 2 * i);
     return Record(82, {handle}, font + name);  // EXTCREATEFONTINDIRECTW
   }
-  // EXTTEXTOUTW of `text` from (x, y), its top-left corner.
-  Emf& Text(int x, int y, const QString& text) {
+  // EXTTEXTOUTW of `text` at (x, y), each character `advance` from the one before (0: none given).
+  Emf& Text(int x, int y, const QString& text, int advance = 0) {
     QByteArray units;
     for (const QChar unit : text) Append16(units, unit.unicode());
     while (units.size() % 4 != 0) units += '\0';
     const auto count = static_cast<int>(text.size());
     constexpr int kStringAt = 8 + 16 + 12 + 40;
     QByteArray advances;
-    for (int i = 0; i < count; ++i) Append32(advances, 0);
+    for (int i = 0; i < count; ++i) Append32(advances, advance);
     return Record(84,
                   {0, 0, Width, Height, 1, 0x3F800000, 0x3F800000, x, y, count, kStringAt, 0, 0, 0, 0, 0,
                    kStringAt + units.size()},
-                  units);
+                  units + advances);
   }
+  Emf& TextAlign(int align) { return Record(22, {align}); }
   Emf& SaveDc() { return Record(33, {}); }
   Emf& RestoreDc() { return Record(34, {-1}); }
 
@@ -410,6 +411,46 @@ TEST(MetafileDrawing, SymbolFontTextsOfAnEmfAreDrawn) {
   ASSERT_TRUE(expected) << expected.Error().Reason.toStdString();
   ASSERT_EQ(picture->size(), expected->size());
   EXPECT_LT(Differing(*picture, *expected), 0.01);
+}
+
+// The leftmost and rightmost columns with ink, or (-1, -1).
+std::pair<int, int> InkedColumns(const QImage& image) {
+  int left = -1;
+  int right = -1;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (IsDark(image.pixel(x, y))) {
+        if (left < 0) left = x;
+        right = x;
+        break;
+      }
+  return {left, right};
+}
+
+TEST(MetafileDrawing, AnEmfTextKeepsToItsAdvances) {
+  // A condensed label: five W of a 20-pixel font, 6 pixels apart, where the font's own W is wider.
+  constexpr int kLeft = 0;
+  constexpr int kRight = 2;
+  constexpr int kCentre = 6;
+  struct Case {
+    const char* Name;
+    int Align;
+    int X;
+  };
+  for (const auto& [name, align, x] :
+       {Case{"left", kLeft, 20}, Case{"centre", kCentre, 35}, Case{"right", kRight, 50}}) {
+    SCOPED_TRACE(name);
+    const QByteArray emf =
+        Emf(200, 40).Font(1, 20, 0, "Arial").Select(1).TextAlign(align).Text(x, 10, "WWWWW", 6).Bytes();
+    const Result<QImage> picture = DrawMetafileBytes(emf);
+    ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+    const auto [left, right] = InkedColumns(*picture);
+    // The advances run from 20 to 50 and the last W a glyph's width beyond its place, 44; in the font's own
+    // widths the text would reach past 100.
+    EXPECT_NEAR(left, 20, 3);
+    EXPECT_GT(right, 50);
+    EXPECT_LT(right, 70);
+  }
 }
 
 TEST(MetafileDrawing, RealPatternBrushesAreNotBlack) {
