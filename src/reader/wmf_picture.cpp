@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 // libwmf's headers are C and use `U16` and friends from its own types header.
 #include <libwmf/api.h>
@@ -30,6 +31,9 @@ struct Device {
   // A lead byte of CP932 that arrived alone, waiting for its trail byte.
   QByteArray PendingText;
   QPointF PendingAt;
+  // The logical window and the size of a logical unit in libwmf's points at the first drawing, which place
+  // the frame of a placeable file in those points; unset while the unit is 0.
+  wmfDC Mapping{};
 
   QPointF Map(wmfD_Coord point) const {
     return {(point.x - Bounds.TL.x) * ScaleX, (point.y - Bounds.TL.y) * ScaleY};
@@ -121,7 +125,12 @@ QBrush BrushOf(wmfDC* dc) {
   }
 }
 
+void NoteMapping(Device& device, const wmfDC* dc) {
+  if (device.Mapping.pixel_width == 0 && dc->pixel_width > 0 && dc->pixel_height > 0) device.Mapping = *dc;
+}
+
 void Prepare(Device& device, wmfDC* dc, bool fill) {
+  NoteMapping(device, dc);
   device.Painter->setPen(PenOf(device, dc));
   device.Painter->setBrush(fill ? BrushOf(dc) : Qt::NoBrush);
   device.Painter->setBackgroundMode(WMF_DC_OPAQUE(dc) ? Qt::OpaqueMode : Qt::TransparentMode);
@@ -334,6 +343,7 @@ QPointF DrawString(Device& device, wmfDrawText_t* text, QPointF at, const QStrin
 
 void DrawText(wmfAPI* api, wmfDrawText_t* text) {
   Device& device = DeviceOf(api);
+  NoteMapping(device, text->dc);
   const wmfFont* font = WMF_DC_FONT(text->dc);
   QByteArray bytes(text->str);
   // Some writers send a double-byte character one byte at a time, each at its own place: the lead byte
@@ -388,11 +398,15 @@ void RegionClip(wmfAPI* api, wmfPolyRectangle_t* region) {
   device.Painter->setClipRegion(clip);
 }
 
-// The width of `text` in `font` per unit of the font's height.
-float StringWidth(wmfAPI* /*api*/, wmfFont* font, char* text) {
+// The width of `text` in `font` per unit of the font's height. libwmf takes the height in its vertical
+// points and the width in its horizontal ones, which differ where an anisotropic window is not square: the
+// width is given in horizontal points, so that a centred or right-aligned text starts where it should.
+float StringWidth(wmfAPI* api, wmfFont* font, char* text) {
   constexpr double kHeight = 100;
+  const Device& device = DeviceOf(api);
   const QFontMetricsF metrics(FontOf(font, kHeight));
-  return static_cast<float>(metrics.horizontalAdvance(Decode(font, QByteArrayView(text))) / kHeight);
+  const double width = metrics.horizontalAdvance(Decode(font, QByteArrayView(text))) / kHeight;
+  return static_cast<float>(width * device.ScaleY / device.ScaleX);
 }
 
 void MapFont(wmfAPI* /*api*/, wmfFont* /*font*/) {}
@@ -442,6 +456,38 @@ struct ApiCloser {
   void operator()(wmfAPI* api) const { wmf_lite_destroy(api); }
 };
 
+// The frame of a placeable file in libwmf's points. libwmf maps a logical unit to a size of its own choosing
+// (an anisotropic window becomes 1024 points square), which a first play reveals: the frame is the file's
+// bounding box in logical units, mapped as its first drawing is.
+std::optional<wmfD_Rect> FrameOf(wmfAPI* api, const QByteArray& bytes) {
+  if (qFromLittleEndian<quint32>(bytes.constData()) != 0x9AC6CDD7U) return std::nullopt;
+  const auto left = qFromLittleEndian<qint16>(bytes.constData() + 6);
+  const auto top = qFromLittleEndian<qint16>(bytes.constData() + 8);
+  const auto right = qFromLittleEndian<qint16>(bytes.constData() + 10);
+  const auto bottom = qFromLittleEndian<qint16>(bytes.constData() + 12);
+  Device probe;
+  probe.Picture = QImage(1, 1, QImage::Format_RGB32);
+  probe.Painter = std::make_unique<QPainter>(&probe.Picture);
+  void* kept = api->device_data;
+  api->device_data = &probe;
+  wmfD_Rect extent{};
+  const wmf_error_t played = wmf_play(api, 0, &extent);
+  probe.Painter.reset();
+  api->device_data = kept;
+  if (played != wmf_E_None) return std::nullopt;
+  const wmfDC& mapping = probe.Mapping;
+  if (mapping.pixel_width <= 0 || mapping.pixel_height <= 0) return std::nullopt;
+  // A negative extent turns its axis over.
+  const double unitX = mapping.pixel_width * (mapping.Window.width < 0 ? -1 : 1);
+  const double unitY = mapping.pixel_height * (mapping.Window.height < 0 ? -1 : 1);
+  const auto mapX = [&](qint16 x) { return static_cast<float>((x - mapping.Window.Ox) * unitX); };
+  const auto mapY = [&](qint16 y) { return static_cast<float>((y - mapping.Window.Oy) * unitY); };
+  const wmfD_Rect frame{.TL = {qMin(mapX(left), mapX(right)), qMin(mapY(top), mapY(bottom))},
+                        .BR = {qMax(mapX(left), mapX(right)), qMax(mapY(top), mapY(bottom))}};
+  if (!(frame.BR.x > frame.TL.x) || !(frame.BR.y > frame.TL.y)) return std::nullopt;
+  return frame;
+}
+
 }  // namespace
 
 Result<QImage> DrawWmf(const QByteArray& bytes) {
@@ -473,20 +519,14 @@ Result<QImage> DrawWmf(const QByteArray& bytes) {
     size = size.scaled(kLargestMetafileSide, kLargestMetafileSide, Qt::KeepAspectRatio);
   size = size.expandedTo({1, 1});
 
-  // libwmf plays in points from the frame's corner. A placeable file states its frame, which may hold more
-  // than is drawn; it is the picture unless the drawing runs out of it, as in files whose window was set
-  // apart from their frame. Without a frame the drawing's own extent is the picture.
-  if (qFromLittleEndian<quint32>(bytes.constData()) == 0x9AC6CDD7U) {
-    unsigned int pointsWide = 0;
-    unsigned int pointsHigh = 0;
-    constexpr float kSlack = 1;
-    const wmfD_Rect& drawn = device.Bounds;
-    if (wmf_display_size(api.get(), &pointsWide, &pointsHigh, 72, 72) == wmf_E_None && pointsWide > 0 &&
-        pointsHigh > 0 && drawn.TL.x >= -kSlack && drawn.TL.y >= -kSlack &&
-        drawn.BR.x <= static_cast<float>(pointsWide) + kSlack &&
-        drawn.BR.y <= static_cast<float>(pointsHigh) + kSlack)
-      device.Bounds = {.TL = {0, 0}, .BR = {static_cast<float>(pointsWide), static_cast<float>(pointsHigh)}};
-  }
+  // A placeable file states its frame, which is the picture, as the system shows it; without one the
+  // drawing's own extent is the picture.
+  // A frame that misses the drawing altogether is a frame misread.
+  const wmfD_Rect drawn = device.Bounds;
+  if (const std::optional<wmfD_Rect> frame = FrameOf(api.get(), bytes);
+      frame && frame->TL.x < drawn.BR.x && drawn.TL.x < frame->BR.x && frame->TL.y < drawn.BR.y &&
+      drawn.TL.y < frame->BR.y)
+    device.Bounds = *frame;
   const double boundsWidth = device.Bounds.BR.x - device.Bounds.TL.x;
   const double boundsHeight = device.Bounds.BR.y - device.Bounds.TL.y;
   if (!(boundsWidth > 0) || !(boundsHeight > 0)) return damaged;

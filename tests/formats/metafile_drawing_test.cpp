@@ -177,6 +177,12 @@ class Wmf {
     return *this;
   }
   Wmf& Select(int object) { return Record(0x012D, {object}); }
+  // The anisotropic mapping mode, with a window of `width` by `height` logical units.
+  Wmf& Anisotropic(int width, int height) {
+    Record(0x0103, {8});                     // SETMAPMODE
+    return Record(0x020C, {height, width});  // SETWINDOWEXT
+  }
+  Wmf& TextAlign(int align) { return Record(0x012E, {align}); }
   Wmf& Font(int height, int charset, const QByteArray& face) {
     ++Objects;
     return Record(0x02FB, {-height, 0, 0, 0, 400, 0, charset << 8, 0, 0}, face + '\0');  // CREATEFONTINDIRECT
@@ -451,6 +457,45 @@ TEST(MetafileDrawing, AnEmfTextKeepsToItsAdvances) {
     EXPECT_GT(right, 50);
     EXPECT_LT(right, 70);
   }
+}
+
+TEST(MetafileDrawing, AnAnisotropicWmfKeepsItsFrameAndCentresItsTexts) {
+  // A window of 400 by 100 units on a frame of as many pixels: a box in its middle, and a text centred on
+  // the frame's middle. The box filled the whole picture, and the text started too far to the left.
+  constexpr int kCentre = 6;
+  const QByteArray wmf = Wmf(400, 100)
+                             .Anisotropic(400, 100)
+                             .SolidBrush(qRgb(0, 0, 0xFF))
+                             .Select(0)
+                             .Rectangle(100, 60, 300, 90)
+                             .Font(30, 0, "Arial")
+                             .Select(1)
+                             .TextAlign(kCentre)
+                             .Text(200, 10, "MMMM")
+                             .Bytes();
+  const Result<QImage> picture = DrawMetafileBytes(wmf);
+  ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+  ASSERT_EQ(picture->size(), QSize(400, 100));
+  EXPECT_EQ(picture->pixel(90, 75), qRgb(0xFF, 0xFF, 0xFF));
+  EXPECT_EQ(picture->pixel(110, 75), qRgb(0, 0, 0xFF));
+  EXPECT_EQ(picture->pixel(290, 75), qRgb(0, 0, 0xFF));
+  EXPECT_EQ(picture->pixel(310, 75), qRgb(0xFF, 0xFF, 0xFF));
+  const auto [left, right] = InkedColumns(picture->copy(0, 0, 400, 50));
+  ASSERT_GE(left, 0);
+  EXPECT_NEAR((left + right) / 2.0, 200, 4);
+}
+
+TEST(MetafileDrawing, RealAnisotropicWmfKeepsItsMargins) {
+  const QString path = ExtraSamplePath("fulltest.wmf");
+  if (path.isEmpty()) GTEST_SKIP() << "TOVAMI_EXTRA_SAMPLES is not set";
+  const Result<QImage> picture = DrawMetafileBytes(FileBytes(path));
+  ASSERT_TRUE(picture) << picture.Error().Reason.toStdString();
+  // Eleven by eight and a half inches, the chart inside its margins, where it was stretched to the edges.
+  ASSERT_EQ(picture->size(), QSize(1056, 816));
+  const auto [left, right] = InkedColumns(*picture);
+  EXPECT_GT(left, 20);
+  EXPECT_LT(right, 1056 - 20);
+  EXPECT_FALSE(IsDark(picture->pixel(5, 40)));
 }
 
 TEST(MetafileDrawing, RealPatternBrushesAreNotBlack) {
