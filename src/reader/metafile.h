@@ -16,8 +16,8 @@ inline constexpr int kLargestMetafileSide = 4000;
 // A device-independent bitmap as metafiles hold it: a BMP file without its file header. Null if unreadable.
 QImage DibImage(const QByteArray& dib);
 
-// WMF, placeable or not: its native size at 96 dots per inch, texts in CP932 rejoined where the file splits a
-// character into single bytes.
+// WMF, placeable or not: its native size at 96 dots per inch, texts in their fonts' character sets, a
+// double-byte character rejoined where the file splits it into single bytes.
 Result<QImage> DrawWmf(const QByteArray& bytes);
 
 // EMF: its native size from the header's frame (0.01 mm) at 96 dots per inch. Pattern brushes are filled
