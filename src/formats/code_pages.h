@@ -27,4 +27,12 @@ bool IsLeadByte(int codePage, unsigned char byte);
 // is read as Windows-1252; the symbol code page as the Private Use Area characters F020 to F0FF.
 QString DecodeCodePage(QByteArrayView bytes, int codePage);
 
+// The character that the Symbol font draws at `code`, as in its Unicode mapping: its Greek letters, signs,
+// brackets and braces, and ASCII where the font agrees with it; 0 for a byte that it draws nothing for.
+char16_t SymbolCharacter(unsigned char code);
+
+// The family in which the Symbol font's texts are drawn once made Unicode: the Symbol font that stands in
+// for Windows' draws no Unicode characters.
+inline constexpr const char* kSymbolFace = "serif";
+
 }  // namespace tovami

@@ -25,6 +25,8 @@ std::variant<QByteArray, ReaderFailure> RunReaderProgram(const QStringList& argu
 #endif
   });
   if (input.isEmpty()) reader.setStandardInputFile(QProcess::nullDevice());
+  // The libraries' warnings go where the program's own go, never into a message.
+  reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   reader.start(limits.Program.isEmpty() ? ReaderProgramPath() : limits.Program, arguments);
   if (!reader.waitForStarted(limits.TimeLimitMs)) return ReaderFailure{ReaderTrouble::NotStarted, {}};
   QElapsedTimer clock;
@@ -47,7 +49,7 @@ std::variant<QByteArray, ReaderFailure> RunReaderProgram(const QStringList& argu
   output += reader.readAllStandardOutput();
   if (reader.exitStatus() != QProcess::NormalExit) return ReaderFailure{ReaderTrouble::Crashed, {}};
   if (reader.exitCode() != 0)
-    return ReaderFailure{ReaderTrouble::Refused, QString::fromUtf8(reader.readAllStandardError()).trimmed()};
+    return ReaderFailure{ReaderTrouble::Refused, QString::fromUtf8(output).trimmed()};
   return output;
 }
 

@@ -28,7 +28,7 @@ enum class ReaderTrouble { NotStarted, TooSlow, Crashed, Refused };
 
 struct ReaderFailure {
   ReaderTrouble Trouble;
-  QString Reason;  // what the reader said of a refusal, on its standard error; may be empty
+  QString Reason;  // what the reader said of a refusal, on its standard output; may be empty
 };
 
 // What the reader writes on its standard output for `arguments` with `input` on its standard input, read as

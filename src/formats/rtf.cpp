@@ -14,20 +14,12 @@
 namespace tovami {
 namespace {
 
-// The Symbol font's letters and signs from 20 to 7E; the rest of its bytes are the same as ASCII.
-constexpr std::u16string_view kSymbolLow =
-    u" !∀#∃%&∋()∗+,−./0123456789:;<=>?≅ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ[∴]⊥_‾αβχδεφγηιϕκλμνοπθρστυϖωξψζ{|}∼";
-
 struct Glyph {
   unsigned char Byte;
   char16_t Character;
 };
 
-// Symbol's signs above 7E that texts use most, and the bullets of Wingdings that lists use.
-constexpr std::array kSymbolHigh{
-    Glyph{0xA7, 0x2663}, Glyph{0xA8, 0x2666}, Glyph{0xA9, 0x2665}, Glyph{0xAA, 0x2660}, Glyph{0xAC, 0x2190},
-    Glyph{0xAE, 0x2192}, Glyph{0xB0, 0x00B0}, Glyph{0xB1, 0x00B1}, Glyph{0xB4, 0x00D7}, Glyph{0xB7, 0x2022},
-    Glyph{0xB8, 0x00F7}, Glyph{0xD7, 0x22C5}, Glyph{0xE0, 0x25CA}};
+// The bullets of Wingdings that lists use.
 constexpr std::array kWingdingsBullets{Glyph{0x6C, 0x25CF}, Glyph{0x6E, 0x25A0}, Glyph{0x71, 0x2751},
                                        Glyph{0x76, 0x2756}, Glyph{0xA7, 0x25AA}, Glyph{0xD8, 0x27A2},
                                        Glyph{0xFC, 0x2714}};
@@ -35,19 +27,15 @@ constexpr std::array kWingdingsBullets{Glyph{0x6C, 0x25CF}, Glyph{0x6E, 0x25A0},
 // A symbol font's byte as the character that it draws, where one is known: the letters and signs of Symbol
 // and the bullets that word processors take from Wingdings for lists. Other bytes stay in the Private Use
 // Area, where a font of that name finds them.
-QChar SymbolCharacter(const QString& font, unsigned char byte) {
+QChar DrawnCharacter(const QString& font, unsigned char byte) {
   if (byte == ' ') return QChar(u' ');  // a space in every symbol font
-  const bool symbol = font.compare(u"Symbol", Qt::CaseInsensitive) == 0;
-  if (symbol && byte >= 0x20 && byte <= 0x7E) return kSymbolLow[byte - 0x20U];
-  const auto found = [byte](const auto& glyphs) -> std::optional<QChar> {
-    const auto glyph = std::ranges::find(glyphs, byte, &Glyph::Byte);
-    if (glyph == glyphs.end()) return std::nullopt;
-    return QChar(glyph->Character);
-  };
-  std::optional<QChar> character;
-  if (symbol) character = found(kSymbolHigh);
-  if (font.startsWith(u"Wingdings", Qt::CaseInsensitive)) character = found(kWingdingsBullets);
-  return character.value_or(QChar(static_cast<char16_t>(0xF000 + byte)));
+  if (font.compare(u"Symbol", Qt::CaseInsensitive) == 0) {
+    if (const char16_t character = SymbolCharacter(byte)) return QChar(character);
+  } else if (font.startsWith(u"Wingdings", Qt::CaseInsensitive)) {
+    const auto glyph = std::ranges::find(kWingdingsBullets, byte, &Glyph::Byte);
+    if (glyph != kWingdingsBullets.end()) return QChar(glyph->Character);
+  }
+  return QChar(static_cast<char16_t>(0xF000 + byte));
 }
 
 // Groups whose text is never shown, although no \* marks them.
@@ -427,7 +415,7 @@ class RtfReader {
     for (const QChar character : characters) {
       const char16_t unit = character.unicode();
       const QChar shown = unit >= 0xF020 && unit <= 0xF0FF
-                              ? SymbolCharacter(style.FontName, static_cast<unsigned char>(unit - 0xF000))
+                              ? DrawnCharacter(style.FontName, static_cast<unsigned char>(unit - 0xF000))
                               : character;
       const bool own = shown.unicode() < 0xF000 || shown.unicode() > 0xF0FF;
       AppendRun(shown, own ? plain : style);

@@ -383,7 +383,6 @@ Result<BiffWorkbook> BiffWorkbook::Parse(QByteArray stream) {
 }
 
 QString BiffWorkbook::DecodeBytes(QByteArrayView bytes) const {
-  if (codePage_ == 932) return DecodeShiftJis(bytes);
   if (codePage_ == 1200)
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2);
   if (codePage_ == 65001) return QString::fromUtf8(bytes);

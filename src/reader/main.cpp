@@ -7,7 +7,8 @@
 //
 // Rosters come out in the form of formats/roster_values.h.
 //
-// Exit status 0 on success; otherwise 1 with a short Japanese reason on standard error, in UTF-8.
+// Exit status 0 on success; otherwise 1 with a short Japanese reason on standard output, in UTF-8, and
+// nothing else there. Standard error is the libraries': their warnings never reach the user's message.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,7 +33,7 @@ extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-i
 namespace {
 
 int Fail(const QString& reason) {
-  std::fputs(reason.toUtf8().constData(), stderr);
+  std::fputs(reason.toUtf8().constData(), stdout);
   return 1;
 }
 
@@ -89,7 +90,7 @@ int ReadTable(const QString& path, const QString& name) {
   return Write(tovami::EncodeRosterTable(*table));
 }
 
-// Standard error carries the reason of a failure alone.
+// Qt's own warnings are no more the user's than the libraries'.
 void Silence(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 // libwmf's headers are C and use `U16` and friends from its own types header.
 #include <libwmf/api.h>
@@ -15,7 +16,7 @@
 #include <libwmf/ipa.h>
 #include <libwmf/macro.h>
 
-#include "formats/shift_jis.h"
+#include "formats/code_pages.h"
 #include "reader/metafile.h"
 
 namespace tovami {
@@ -30,6 +31,9 @@ struct Device {
   // A lead byte of CP932 that arrived alone, waiting for its trail byte.
   QByteArray PendingText;
   QPointF PendingAt;
+  // The logical window and the size of a logical unit in libwmf's points at the first drawing, which place
+  // the frame of a placeable file in those points; unset while the unit is 0.
+  wmfDC Mapping{};
 
   QPointF Map(wmfD_Coord point) const {
     return {(point.x - Bounds.TL.x) * ScaleX, (point.y - Bounds.TL.y) * ScaleY};
@@ -108,13 +112,25 @@ QBrush BrushOf(wmfDC* dc) {
         default:
           return {colour, Qt::DiagCrossPattern};
       }
+    case BS_PATTERN:
+    case BS_DIBPATTERN: {
+      // The pattern's bitmap is tiled in device pixels, as the system does; libwmf leaves the brush's
+      // colour black, so a pattern whose bitmap could not be read is drawn grey rather than as a black block.
+      const auto* bitmap = static_cast<const QImage*>(brush->bmp.data);
+      if (bitmap == nullptr || bitmap->isNull()) return QColor(Qt::lightGray);
+      return QBrush(*bitmap);
+    }
     default:
-      // Solid; pattern brushes are drawn in their colour.
       return colour;
   }
 }
 
+void NoteMapping(Device& device, const wmfDC* dc) {
+  if (device.Mapping.pixel_width == 0 && dc->pixel_width > 0 && dc->pixel_height > 0) device.Mapping = *dc;
+}
+
 void Prepare(Device& device, wmfDC* dc, bool fill) {
+  NoteMapping(device, dc);
   device.Painter->setPen(PenOf(device, dc));
   device.Painter->setBrush(fill ? BrushOf(dc) : Qt::NoBrush);
   device.Painter->setBackgroundMode(WMF_DC_OPAQUE(dc) ? Qt::OpaqueMode : Qt::TransparentMode);
@@ -147,20 +163,46 @@ void DrawArcShape(wmfAPI* api, wmfDrawArc_t* arc, int kind) {
   if (kind == 2) device.Painter->drawChord(bounds, start, span);
 }
 
+// The code page of the font's texts, Japanese Windows' for the default character set.
+int CodePageOf(const wmfFont* font) { return CodePageOfCharset(WMF_FONT_CHARSET(font), kShiftJisCodePage); }
+
+bool IsSymbolFont(const wmfFont* font) {
+  return CodePageOf(font) == kSymbolCodePage && WMF_FONT_NAME(font) != nullptr &&
+         QByteArray(WMF_FONT_NAME(font)).compare("Symbol", Qt::CaseInsensitive) == 0;
+}
+
+// A text of the metafile in its font's character set. The Symbol font's brackets, braces and Greek letters
+// become the Unicode characters that any font draws; other symbol fonts keep their bytes.
+QString Decode(const wmfFont* font, QByteArrayView bytes) {
+  if (IsSymbolFont(font)) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+      const auto code = static_cast<unsigned char>(byte);
+      const char16_t character = SymbolCharacter(code);
+      text += QChar(character != 0 ? character : char16_t{code});
+    }
+    return text;
+  }
+  const int codePage = CodePageOf(font);
+  return codePage == kSymbolCodePage ? QString::fromLatin1(bytes) : DecodeCodePage(bytes, codePage);
+}
+
 // A font for the metafile's font at `pixelHeight`.
 QFont FontOf(const wmfFont* font, double pixelHeight) {
-  QFont qfont(QString::fromLatin1(WMF_FONT_NAME(font) != nullptr ? WMF_FONT_NAME(font) : ""));
-  if (WMF_FONT_NAME(font) != nullptr) qfont.setFamily(DecodeShiftJis(QByteArrayView(WMF_FONT_NAME(font))));
+  QFont qfont;
+  if (WMF_FONT_NAME(font) != nullptr) {
+    // The face's name is in the font's own character set; a symbol font's is plain.
+    const QByteArrayView name(WMF_FONT_NAME(font));
+    qfont.setFamily(CodePageOf(font) == kSymbolCodePage ? QString::fromLatin1(name) : Decode(font, name));
+  }
+  if (IsSymbolFont(font)) qfont.setFamily(kSymbolFace);
   qfont.setPixelSize(qMax(1, static_cast<int>(std::lround(pixelHeight))));
   qfont.setWeight(WMF_FONT_WEIGHT(font) >= 600 ? QFont::Bold : QFont::Normal);
   qfont.setItalic(WMF_FONT_ITALIC(font) != 0);
   qfont.setUnderline(WMF_TEXT_UNDERLINE(font) != 0);
   qfont.setStrikeOut(WMF_TEXT_STRIKEOUT(font) != 0);
   return qfont;
-}
-
-bool IsLeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 // Callbacks.
@@ -253,24 +295,12 @@ void RopDraw(wmfAPI* api, wmfROP_Draw_t* rop) {
   }
 }
 
-// A device-independent bitmap inside the metafile: a BMP file without its file header.
 void BmpRead(wmfAPI* /*api*/, wmfBMP_Read_t* read) {
   read->bmp.data = nullptr;
-  if (read->buffer == nullptr || read->length < 40) return;
-  const auto* info = read->buffer;
-  const auto headerSize = qFromLittleEndian<quint32>(info);
-  const auto bitCount = qFromLittleEndian<quint16>(info + 14);
-  auto colours = qFromLittleEndian<quint32>(info + 32);
-  if (colours == 0 && bitCount <= 8) colours = 1U << bitCount;
-  const quint32 offset = 14 + headerSize + colours * 4;
-  QByteArray file("BM");
-  file.resize(14);
-  qToLittleEndian<quint32>(static_cast<quint32>(14 + read->length), file.data() + 2);
-  qToLittleEndian<quint32>(0, file.data() + 6);
-  qToLittleEndian<quint32>(offset, file.data() + 10);
-  file.append(reinterpret_cast<const char*>(read->buffer), read->length);
-  auto image = std::make_unique<QImage>();
-  if (!image->loadFromData(file, "BMP")) return;
+  if (read->buffer == nullptr) return;
+  auto image = std::make_unique<QImage>(
+      DibImage(QByteArray::fromRawData(reinterpret_cast<const char*>(read->buffer), read->length)));
+  if (image->isNull()) return;
   read->bmp.width = static_cast<U16>(image->width());
   read->bmp.height = static_cast<U16>(image->height());
   read->bmp.data = image.release();
@@ -317,24 +347,26 @@ QPointF DrawString(Device& device, wmfDrawText_t* text, QPointF at, const QStrin
 
 void DrawText(wmfAPI* api, wmfDrawText_t* text) {
   Device& device = DeviceOf(api);
+  NoteMapping(device, text->dc);
+  const wmfFont* font = WMF_DC_FONT(text->dc);
   QByteArray bytes(text->str);
   // Some writers send a double-byte character one byte at a time, each at its own place: the lead byte
   // waits for its trail byte, and the character is drawn where the lead byte stood.
   if (!device.PendingText.isEmpty() && !bytes.isEmpty()) {
-    DrawString(device, text, device.PendingAt, DecodeShiftJis(device.PendingText + bytes.left(1)));
+    DrawString(device, text, device.PendingAt, Decode(font, device.PendingText + bytes.left(1)));
     bytes.remove(0, 1);
   }
   device.PendingText.clear();
   int unpaired = 0;
   for (const char byte : bytes)
-    unpaired = IsLeadByte(static_cast<unsigned char>(byte)) && unpaired == 0 ? 1 : 0;
+    unpaired = IsLeadByte(CodePageOf(font), static_cast<unsigned char>(byte)) && unpaired == 0 ? 1 : 0;
   QByteArray lead;
   if (unpaired == 1) {
     lead = bytes.right(1);
     bytes.chop(1);
   }
   const QPointF end = bytes.isEmpty() ? device.Map(text->pt)
-                                      : DrawString(device, text, device.Map(text->pt), DecodeShiftJis(bytes));
+                                      : DrawString(device, text, device.Map(text->pt), Decode(font, bytes));
   if (!lead.isEmpty()) {
     device.PendingText = lead;
     device.PendingAt = end;
@@ -370,11 +402,15 @@ void RegionClip(wmfAPI* api, wmfPolyRectangle_t* region) {
   device.Painter->setClipRegion(clip);
 }
 
-// The width of `text` in `font` per unit of the font's height.
-float StringWidth(wmfAPI* /*api*/, wmfFont* font, char* text) {
+// The width of `text` in `font` per unit of the font's height. libwmf takes the height in its vertical
+// points and the width in its horizontal ones, which differ where an anisotropic window is not square: the
+// width is given in horizontal points, so that a centred or right-aligned text starts where it should.
+float StringWidth(wmfAPI* api, wmfFont* font, char* text) {
   constexpr double kHeight = 100;
+  const Device& device = DeviceOf(api);
   const QFontMetricsF metrics(FontOf(font, kHeight));
-  return static_cast<float>(metrics.horizontalAdvance(DecodeShiftJis(QByteArrayView(text))) / kHeight);
+  const double width = metrics.horizontalAdvance(Decode(font, QByteArrayView(text))) / kHeight;
+  return static_cast<float>(width * device.ScaleY / device.ScaleX);
 }
 
 void MapFont(wmfAPI* /*api*/, wmfFont* /*font*/) {}
@@ -424,6 +460,38 @@ struct ApiCloser {
   void operator()(wmfAPI* api) const { wmf_lite_destroy(api); }
 };
 
+// The frame of a placeable file in libwmf's points. libwmf maps a logical unit to a size of its own choosing
+// (an anisotropic window becomes 1024 points square), which a first play reveals: the frame is the file's
+// bounding box in logical units, mapped as its first drawing is.
+std::optional<wmfD_Rect> FrameOf(wmfAPI* api, const QByteArray& bytes) {
+  if (qFromLittleEndian<quint32>(bytes.constData()) != 0x9AC6CDD7U) return std::nullopt;
+  const auto left = qFromLittleEndian<qint16>(bytes.constData() + 6);
+  const auto top = qFromLittleEndian<qint16>(bytes.constData() + 8);
+  const auto right = qFromLittleEndian<qint16>(bytes.constData() + 10);
+  const auto bottom = qFromLittleEndian<qint16>(bytes.constData() + 12);
+  Device probe;
+  probe.Picture = QImage(1, 1, QImage::Format_RGB32);
+  probe.Painter = std::make_unique<QPainter>(&probe.Picture);
+  void* kept = api->device_data;
+  api->device_data = &probe;
+  wmfD_Rect extent{};
+  const wmf_error_t played = wmf_play(api, 0, &extent);
+  probe.Painter.reset();
+  api->device_data = kept;
+  if (played != wmf_E_None) return std::nullopt;
+  const wmfDC& mapping = probe.Mapping;
+  if (mapping.pixel_width <= 0 || mapping.pixel_height <= 0) return std::nullopt;
+  // A negative extent turns its axis over.
+  const double unitX = mapping.pixel_width * (mapping.Window.width < 0 ? -1 : 1);
+  const double unitY = mapping.pixel_height * (mapping.Window.height < 0 ? -1 : 1);
+  const auto mapX = [&](qint16 x) { return static_cast<float>((x - mapping.Window.Ox) * unitX); };
+  const auto mapY = [&](qint16 y) { return static_cast<float>((y - mapping.Window.Oy) * unitY); };
+  const wmfD_Rect frame{.TL = {qMin(mapX(left), mapX(right)), qMin(mapY(top), mapY(bottom))},
+                        .BR = {qMax(mapX(left), mapX(right)), qMax(mapY(top), mapY(bottom))}};
+  if (!(frame.BR.x > frame.TL.x) || !(frame.BR.y > frame.TL.y)) return std::nullopt;
+  return frame;
+}
+
 }  // namespace
 
 Result<QImage> DrawWmf(const QByteArray& bytes) {
@@ -455,20 +523,14 @@ Result<QImage> DrawWmf(const QByteArray& bytes) {
     size = size.scaled(kLargestMetafileSide, kLargestMetafileSide, Qt::KeepAspectRatio);
   size = size.expandedTo({1, 1});
 
-  // libwmf plays in points from the frame's corner. A placeable file states its frame, which may hold more
-  // than is drawn; it is the picture unless the drawing runs out of it, as in files whose window was set
-  // apart from their frame. Without a frame the drawing's own extent is the picture.
-  if (qFromLittleEndian<quint32>(bytes.constData()) == 0x9AC6CDD7U) {
-    unsigned int pointsWide = 0;
-    unsigned int pointsHigh = 0;
-    constexpr float kSlack = 1;
-    const wmfD_Rect& drawn = device.Bounds;
-    if (wmf_display_size(api.get(), &pointsWide, &pointsHigh, 72, 72) == wmf_E_None && pointsWide > 0 &&
-        pointsHigh > 0 && drawn.TL.x >= -kSlack && drawn.TL.y >= -kSlack &&
-        drawn.BR.x <= static_cast<float>(pointsWide) + kSlack &&
-        drawn.BR.y <= static_cast<float>(pointsHigh) + kSlack)
-      device.Bounds = {.TL = {0, 0}, .BR = {static_cast<float>(pointsWide), static_cast<float>(pointsHigh)}};
-  }
+  // A placeable file states its frame, which is the picture, as the system shows it; without one the
+  // drawing's own extent is the picture.
+  // A frame that misses the drawing altogether is a frame misread.
+  const wmfD_Rect drawn = device.Bounds;
+  if (const std::optional<wmfD_Rect> frame = FrameOf(api.get(), bytes);
+      frame && frame->TL.x < drawn.BR.x && drawn.TL.x < frame->BR.x && frame->TL.y < drawn.BR.y &&
+      drawn.TL.y < frame->BR.y)
+    device.Bounds = *frame;
   const double boundsWidth = device.Bounds.BR.x - device.Bounds.TL.x;
   const double boundsHeight = device.Bounds.BR.y - device.Bounds.TL.y;
   if (!(boundsWidth > 0) || !(boundsHeight > 0)) return damaged;
@@ -478,7 +540,10 @@ Result<QImage> DrawWmf(const QByteArray& bytes) {
   device.Picture.fill(Qt::white);
   device.Painter = std::make_unique<QPainter>(&device.Picture);
   device.Painter->setRenderHint(QPainter::Antialiasing);
-  const wmf_error_t played = wmf_play(api.get(), 0, &device.Bounds);
+  // The player writes the drawing's own extent into the rectangle it is given, which must not move the
+  // picture's corner while it plays.
+  wmfD_Rect extent = device.Bounds;
+  const wmf_error_t played = wmf_play(api.get(), 0, &extent);
   device.Painter.reset();
   api->device_data = nullptr;
   if (played != wmf_E_None) return damaged;

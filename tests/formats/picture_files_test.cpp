@@ -154,6 +154,26 @@ TEST(PictureFiles, DamagedOrUnknownFilesGiveAReason) {
   EXPECT_EQ(missing.Error().Reason, "ファイルがありません。");
 }
 
+TEST(PictureFiles, TheLibrariesWarningsStayOutOfTheMessage) {
+  // A broken font configuration makes fontconfig complain on standard error while the reader works.
+  QTemporaryDir folder;
+  const QString configuration = folder.filePath("fonts.conf");
+  Write(configuration, "<fontconfig><unclosed");
+  const QByteArray kept = qgetenv("FONTCONFIG_FILE");
+  const bool wasSet = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
+  qputenv("FONTCONFIG_FILE", configuration.toUtf8());
+  const QByteArray emf = FileBytes(SamplePath("pictures/japanese-text.emf"));
+  const Result<QImage> damaged = DrawMetafileBytes(emf.left(100));
+  const Result<QImage> drawn = DrawMetafileBytes(emf);
+  if (wasSet)
+    qputenv("FONTCONFIG_FILE", kept);
+  else
+    qunsetenv("FONTCONFIG_FILE");
+  ASSERT_FALSE(damaged);
+  EXPECT_EQ(damaged.Error().Reason, "EMF ファイルが壊れています。");
+  EXPECT_TRUE(drawn);
+}
+
 TEST(PictureFiles, AReaderThatTakesTooLongIsStopped) {
   QTemporaryDir folder;
   const QString slow = folder.filePath("slow-reader");
@@ -174,7 +194,7 @@ TEST(PictureFiles, TheReaderRunsInLimitedMemory) {
 #endif
   QTemporaryDir folder;
   const QString telling = folder.filePath("telling-reader");
-  Write(telling, "#!/bin/sh\nulimit -v >&2\nexit 1\n");
+  Write(telling, "#!/bin/sh\nulimit -v\nexit 1\n");
   QFile::setPermissions(telling, QFile::ReadOwner | QFile::ExeOwner);
   const Result<QImage> picture = DrawMetafileBytes("x", {.Program = telling, .MemoryLimitBytes = 512 << 20});
   ASSERT_FALSE(picture);
