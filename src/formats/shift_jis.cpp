@@ -82,6 +82,9 @@ QString DecodeShiftJis(QByteArrayView bytes) {
 }
 
 QString DecodeUtf8OrShiftJis(QByteArrayView bytes) {
+  // Notepad's and Excel's "Unicode" text, told by its byte-order mark.
+  if (bytes.startsWith("\xFF\xFE")) return QStringDecoder(QStringDecoder::Utf16LE)(bytes.sliced(2));
+  if (bytes.startsWith("\xFE\xFF")) return QStringDecoder(QStringDecoder::Utf16BE)(bytes.sliced(2));
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8(bytes);
   return utf8.hasError() && !bytes.startsWith("\xEF\xBB\xBF") ? DecodeShiftJis(bytes) : text;

@@ -16,7 +16,8 @@ QString DecodeShiftJis(QByteArrayView bytes);
 // Each such character once, in the order of first appearance.
 QStringList CharactersLackingInShiftJis(QStringView text);
 
-// A text file: UTF-8, with or without a byte-order mark, where the bytes are valid as that; else Shift-JIS.
+// A text file: UTF-16 where it begins with that byte-order mark; UTF-8, with or without a byte-order mark,
+// where the bytes are valid as that; else Shift-JIS.
 QString DecodeUtf8OrShiftJis(QByteArrayView bytes);
 
 }  // namespace tovami

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringEncoder>
+
 #include "formats/code_pages.h"
 #include "formats/numbers.h"
 #include "formats/shift_jis.h"
@@ -19,7 +21,9 @@ TEST(ShiftJis, KeepsWindowsCharactersAndNamesThoseItLacks) {
 
 TEST(ShiftJis, TextFilesAreUtf8WhereTheyCanBe) {
   for (const QByteArray& bytes :
-       {QByteArray("山田"), QByteArray("\xEF\xBB\xBF山田"), EncodeShiftJis(u"山田")})
+       {QByteArray("山田"), QByteArray("\xEF\xBB\xBF山田"), EncodeShiftJis(u"山田"),
+        QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(u"山田")),
+        QByteArray(QStringEncoder(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom)(u"山田"))})
     EXPECT_EQ(DecodeUtf8OrShiftJis(bytes), "山田");
 }
 
