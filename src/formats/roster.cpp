@@ -78,6 +78,11 @@ Result<RosterTable> ReadRosterTable(const QString& path, const QString& table, c
   if (!output) return output.Error();
   Result<RosterTable> read = DecodeRosterTable(*output);
   if (!read) return Unreadable(path, read.Error().Reason);
+  // A table without a single field name has nothing to import.
+  if (read->Columns.isEmpty())
+    return Unreadable(
+        path, QString(kind == RosterKind::Excel ? "シート「%1」は空です。" : "テーブル「%1」は空です。")
+                  .arg(table));
   return read;
 }
 

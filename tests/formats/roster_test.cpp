@@ -226,6 +226,16 @@ TEST(Rosters, KindIsToldByTheEndingAndMissingFilesAreNamed) {
             "名簿「none.mdb」を読めませんでした。ファイルがありません。");
 }
 
+TEST(Rosters, AnEmptySheetIsNamedBesideItsFilledOnes) {
+  const QString path = SamplePath("rosters/empty-sheet.xls");
+  const Result<QStringList> sheets = ListRosterTables(path);
+  ASSERT_TRUE(sheets) << sheets.Error().Reason.toStdString();
+  EXPECT_EQ(*sheets, QStringList({u"一組"_qs, u"空のシート"_qs}));
+  EXPECT_TRUE(ReadRosterTable(path, u"一組"_qs));
+  EXPECT_EQ(ReadRosterTable(path, u"空のシート"_qs).Error().Reason,
+            u"名簿「empty-sheet.xls」を読めませんでした。シート「空のシート」は空です。"_qs);
+}
+
 struct TextCase {
   const char* Title;
   QByteArray Bytes;

@@ -533,6 +533,8 @@ void ImportDialog::ReadTable(const QString& table) {
   const Result<> linked = read ? LinkRosterTable(workspace_.WorkDatabasePath, *read) : Result<>(read.Error());
   QApplication::restoreOverrideCursor();
   if (!linked) {
+    // What was previewed before belongs to another table, which the user has left.
+    ForgetPreview();
     SetStatus(QString());
     prompts_.Tell(this, linked.Error().Reason);
     return;
@@ -579,6 +581,10 @@ void ImportDialog::ShowPreview() {
 void ImportDialog::ClearPreview() {
   tables_->clear();
   tables_->setEnabled(false);
+  ForgetPreview();
+}
+
+void ImportDialog::ForgetPreview() {
   preview_->clear();
   preview_->setRowCount(0);
   preview_->setColumnCount(0);

@@ -104,6 +104,8 @@ class ImportDialog : public QDialog {
   void ReadTable(const QString& table);
   void ShowPreview();
   void ClearPreview();
+  // Empties the preview and the mapping and disables what needs them, keeping the list of tables.
+  void ForgetPreview();
   void EnablePreviewControls(bool enabled);
   void UpdateImportButtons();
   void ChoosePattern(int row);

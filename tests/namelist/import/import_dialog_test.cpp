@@ -263,6 +263,16 @@ TEST_F(ImportDialogTest, AnUnreadableRosterOrStatementIsSaidAndTheListStays) {
   EXPECT_EQ(workspace.Names().Count(), 0);
   EXPECT_FALSE(workspace.CanUndo());
   EXPECT_TRUE(dialog->isVisible());
+
+  // A table that cannot be read, chosen after one that was previewed, leaves nothing of the other shown.
+  auto* preview = Child<QTableWidget>("MSFlexGrid1");
+  ASSERT_GT(preview->columnCount(), 0);
+  readable = false;
+  prompts.Shown.clear();
+  dialog->ChooseTable("class.csv");
+  EXPECT_EQ(prompts.Shown, QStringList{"この名簿は壊れています。"});
+  EXPECT_EQ(preview->columnCount(), 0);
+  EXPECT_FALSE(Child<QPushButton>("DBOK")->isEnabled());
 }
 
 TEST(ImportDialogPlace, OpensBesideTheWindowOnItsRightOrElseOnItsLeft) {
