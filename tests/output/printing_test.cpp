@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -426,15 +427,18 @@ TEST_F(Printing, ThePrinterTakesThePaperThatTheSizeListShows) {
 }
 
 TEST_F(Printing, APrinterRemovedMeanwhileIsSaidSoAndTheUserChoosesAnother) {
+  // A queue of its own, which no other test needs.
+  const QString ppd = QFileInfo(qEnvironmentVariable("CUPS_JOBS")).path() + "/Small.ppd";
+  RunTool("lpadmin", {"-p", "Spare", "-E", "-v", "capture:/", "-P", ppd});
   Open(Sheet(9, true, 11907, 16840));
-  ASSERT_TRUE(commands_.Printer().Select("Small"));
-  RunTool("lpadmin", {"-x", "Small"});
+  ASSERT_TRUE(commands_.Printer().Select("Spare"));
+  RunTool("lpadmin", {"-x", "Spare"});
 
   bool shownAsGone = false;
   OnNextDialog([&shownAsGone](QDialog& dialog) {
     auto* printers = dialog.findChild<QComboBox*>("PrtName");
     shownAsGone = printers->currentText().isEmpty() &&
-                  dialog.findChild<QLabel*>("Label5")->text().contains("「Small」が見つかりません");
+                  dialog.findChild<QLabel*>("Label5")->text().contains("「Spare」が見つかりません");
     printers->setCurrentText("Office");
     Q_EMIT printers->activated(printers->currentIndex());
     dialog.findChild<QPushButton*>("CmdOK")->click();
@@ -444,7 +448,7 @@ TEST_F(Printing, APrinterRemovedMeanwhileIsSaidSoAndTheUserChoosesAnother) {
   ASSERT_EQ(prompts_.Shown.size(), 1);
   EXPECT_EQ(
       prompts_.Shown[0],
-      "プリンター「Small」が見つかりません。「プリンターの設定」で印刷するプリンターを選んでください。");
+      "プリンター「Spare」が見つかりません。「プリンターの設定」で印刷するプリンターを選んでください。");
   EXPECT_EQ(WaitForNextJob().Queue, "Office");
 }
 
