@@ -251,8 +251,12 @@ std::optional<PrinterCapabilities> CupsPrintService::Capabilities(const QString&
   const auto& ppd = opened.File;
   if (!ppd) return capabilities;
   cups->ppdMarkDefaults(ppd.get());
+  // The user's own settings are marked one by one: cupsMarkOptions would also map IPP's names onto the
+  // driver's, through a cache that libcups does not wholly free again.
   if (const auto dest = NamedDest(*cups, printer.toUtf8()))
-    cups->cupsMarkOptions(ppd.get(), dest->num_options, dest->options);
+    for (int at = 0; at < dest->num_options; ++at)
+      if (cups->ppdFindOption(ppd.get(), dest->options[at].name) != nullptr)
+        cups->ppdMarkOption(ppd.get(), dest->options[at].name, dest->options[at].value);
   const DriverTexts texts(opened.Translations);
 
   std::int16_t nextOwnCode = kFirstDriverPaperCode;

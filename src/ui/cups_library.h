@@ -31,7 +31,6 @@ namespace tovami {
   X(cupsGetResponse)             \
   X(cupsLastError)               \
   X(cupsLastErrorString)         \
-  X(cupsMarkOptions)             \
   X(cupsSendRequest)             \
   X(cupsSetServer)               \
   X(cupsUser)                    \
@@ -51,6 +50,7 @@ namespace tovami {
   X(ppdFindMarkedChoice)         \
   X(ppdFindOption)               \
   X(ppdMarkDefaults)             \
+  X(ppdMarkOption)               \
   X(ppdOpenFile)                 \
   X(ppdPageSize)                 \
   X(pwgMediaForLegacy)           \
