@@ -290,6 +290,13 @@ void PrinterDialog::ChooseCopies() {
 
 void PrinterDialog::ShowProperties() {
   if (!printer_.Exists()) return;
+  // Until the driver has answered it has no settings to show, which is not that it has none.
+  const bool answered = printer_.Answered();
+  if (!printer_.AskAgain()) return;
+  if (!answered) {
+    hint_->clear();
+    RefreshPaperAndTrayLists();
+  }
   PrinterPropertiesDialog properties(printer_, this);
   properties.exec();
 }

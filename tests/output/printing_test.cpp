@@ -540,24 +540,35 @@ TEST(PrintingToAFrozenServer, IsReportedAsNotAnsweringRatherThanAsNoPrinter) {
 }
 
 TEST(PrintingToASlowServer, AsksForThePapersAgainAndSaysThatThePrinterIsStillAnswering) {
-  // Each PPD takes 2.5 s to come, more than the patience of 1 s.
+  // Each PPD takes 3.5 s to come, more than the patience of 1 s.
   QTemporaryDir folder;
   Workspace workspace(folder.path());
   workspace.Open(Sheet(9, true, 11907, 16840), QString());
   ScriptedPrompts prompts;
   const auto slow = std::make_shared<TroubledService>();
-  slow->PpdDelay = 2500ms;
+  slow->PpdDelay = 3500ms;
   PatientPrintService service(slow, 1s, 5s);
   OutputCommands commands(workspace, prompts, service, nullptr);
   const int jobsBefore = JobsDone();
 
-  OnNextDialog([](QDialog& dialog) {
+  bool propertiesShown = false;
+  OnNextDialog([&propertiesShown](QDialog& dialog) {
     EXPECT_EQ(dialog.findChild<QLabel*>("Label5")->text(),
               "プリンターが応答中です。しばらくしてから開き直してください。");
     EXPECT_FALSE(dialog.findChild<QComboBox*>("PrtSize")->isEnabled());
+    // ﾌﾟﾛﾊﾟﾃｨ does not pretend that the printer has nothing to set.
+    QTimer::singleShot(0, [&propertiesShown] {
+      if (QWidget* properties = QApplication::activeModalWidget();
+          properties != nullptr && properties->objectName() == "PrtProperties") {
+        propertiesShown = true;
+        qobject_cast<QDialog*>(properties)->reject();
+      }
+    });
+    dialog.findChild<QPushButton*>("CmdDetail")->click();
     dialog.reject();
   });
   commands.ShowPrinterSettings();
+  EXPECT_FALSE(propertiesShown);
 
   // Once the PPD has come, the printer has its papers: the job goes out on A4.
   std::this_thread::sleep_for(1s);
