@@ -245,8 +245,10 @@ class WindowWiring : public QObject {
   CellEditor& editor_;
   Workspace& workspace_;
   Prompts& prompts_;
-  // A frozen print server holds the window up for a second at most.
-  PatientPrintService printService_{std::make_shared<CupsPrintService>(), std::chrono::seconds(1)};
+  // A frozen print server holds the window up for a second at most, and a job that it stops taking is given
+  // up after ten seconds of silence.
+  PatientPrintService printService_{std::make_shared<CupsPrintService>(), std::chrono::seconds(1),
+                                    std::chrono::seconds(10)};
   OutputCommands* output_ = nullptr;
   QPointer<SettingsDialog> settings_;
   QPointer<PartitionDialog> partitions_;

@@ -19,24 +19,53 @@ QSizeF Upright(QSizeF size) {
 
 }  // namespace
 
-CurrentPrinter::CurrentPrinter(PrintService& service) : service_(service) { Load(service.DefaultPrinter()); }
+CurrentPrinter::CurrentPrinter(PrintService& service) : service_(service) {
+  Load(service.DefaultPrinter().value_or(QString()));
+}
 
 void CurrentPrinter::Load(const QString& name) {
   settings_ = {};
   capabilities_ = {};
+  answered_ = false;
   if (name.isEmpty()) return;
   settings_.Name = name;
-  capabilities_ = service_.Capabilities(name);
-  for (const DriverPaper& paper : capabilities_.Papers)
-    if (paper.Keyword == capabilities_.DefaultPaper) settings_.PaperCode = paper.Code;
-  if (settings_.PaperCode == 0 && !capabilities_.Papers.empty())
-    settings_.PaperCode = capabilities_.Papers.front().Code;
-  settings_.Tray = capabilities_.DefaultTray;
-  for (const DriverOption& option : capabilities_.Options) settings_.Options[option.Keyword] = option.Default;
+  if (std::optional<PrinterCapabilities> capabilities = service_.Capabilities(name))
+    TakeCapabilities(std::move(*capabilities));
+}
+
+void CurrentPrinter::TakeCapabilities(PrinterCapabilities capabilities) {
+  capabilities_ = std::move(capabilities);
+  answered_ = true;
+  if (settings_.PaperCode == 0) {
+    const DriverPaper* paper = Paper(capabilities_.DefaultPaper);
+    if (paper == nullptr && !capabilities_.Papers.empty()) paper = &capabilities_.Papers.front();
+    if (paper != nullptr) {
+      settings_.Paper = paper->Keyword;
+      settings_.PaperCode = paper->Code;
+    }
+  }
+}
+
+bool CurrentPrinter::AskAgain() {
+  if (!Exists() || answered_) return answered_;
+  std::optional<PrinterCapabilities> capabilities = service_.Capabilities(settings_.Name);
+  if (!capabilities) return false;
+  TakeCapabilities(std::move(*capabilities));
+  if (wanted_) {
+    DocumentHeader header;
+    header.PaperCode = wanted_->Code;
+    header.PaperWidth = static_cast<float>(wanted_->Twips.width());
+    header.PaperHeight = static_cast<float>(wanted_->Twips.height());
+    header.Portrait = wanted_->Portrait;
+    ApplyPaper(header);
+  }
+  return true;
 }
 
 bool CurrentPrinter::Select(const QString& name) {
-  if (!service_.Printers().contains(name)) return false;
+  // A service that is slow to list its printers cannot say that this one is gone.
+  if (const std::optional<QStringList> printers = service_.Printers(); printers && !printers->contains(name))
+    return false;
   if (Exists()) earlier_[settings_.Name] = settings_;
   Load(name);
   if (const auto earlier = earlier_.find(name); earlier != earlier_.end()) settings_ = earlier->second;
@@ -48,17 +77,31 @@ void CurrentPrinter::Restore(const PrinterSettings& settings) {
   settings_ = settings;
 }
 
-const DriverPaper* CurrentPrinter::Paper(std::int16_t code) const {
+const DriverPaper* CurrentPrinter::Paper(const QString& keyword) const {
   for (const DriverPaper& paper : capabilities_.Papers)
-    if (paper.Code == code) return &paper;
+    if (paper.Keyword == keyword) return &paper;
   return nullptr;
 }
 
-bool CurrentPrinter::SetPaperCode(std::int16_t code) {
-  if (code == kCustomPaperCode) return capabilities_.CustomSizes && !settings_.CustomSize.isEmpty();
-  if (Paper(code) == nullptr) return false;
-  settings_.PaperCode = code;
+bool CurrentPrinter::SetPaper(const QString& keyword) {
+  const DriverPaper* paper = Paper(keyword);
+  if (paper == nullptr) return false;
+  settings_.Paper = paper->Keyword;
+  settings_.PaperCode = paper->Code;
   return true;
+}
+
+bool CurrentPrinter::SetPaperCode(std::int16_t code) {
+  if (code == kCustomPaperCode) {
+    if (!capabilities_.CustomSizes || settings_.CustomSize.isEmpty()) return false;
+    settings_.Paper.clear();
+    settings_.PaperCode = kCustomPaperCode;
+    return true;
+  }
+  if (settings_.PaperCode == code && Paper(settings_.Paper) != nullptr) return true;
+  for (const DriverPaper& paper : capabilities_.Papers)
+    if (paper.Code == code) return SetPaper(paper.Keyword);
+  return false;
 }
 
 bool CurrentPrinter::SetCustomSize(QSizeF twips) {
@@ -67,16 +110,26 @@ bool CurrentPrinter::SetCustomSize(QSizeF twips) {
   if (!capabilities_.CustomSizes || points.isEmpty() || points.width() > largest.width() + 0.5 ||
       points.height() > largest.height() + 0.5)
     return false;
+  settings_.Paper.clear();
   settings_.PaperCode = kCustomPaperCode;
   settings_.CustomSize = Upright(twips);
   return true;
+}
+
+void CurrentPrinter::SetOption(const QString& keyword, const QString& choice) {
+  for (const DriverOption& option : capabilities_.Options)
+    if (option.Keyword == keyword && option.Default == choice) {
+      settings_.Options.erase(keyword);
+      return;
+    }
+  settings_.Options[keyword] = choice;
 }
 
 QSizeF CurrentPrinter::PageSize() const {
   QSizeF upright;
   if (settings_.PaperCode == kCustomPaperCode)
     upright = settings_.CustomSize;
-  else if (const DriverPaper* paper = Paper(settings_.PaperCode))
+  else if (const DriverPaper* paper = Paper(settings_.Paper))
     upright = paper->Size * kTwipsPerPoint;
   return settings_.Turn == Orientation::Landscape ? upright.transposed() : upright;
 }
@@ -86,11 +139,12 @@ QString CurrentPrinter::Media() const {
     const QSizeF points = settings_.CustomSize / kTwipsPerPoint;
     return QString("Custom.%1x%2pt").arg(points.width(), 0, 'f', 2).arg(points.height(), 0, 'f', 2);
   }
-  const DriverPaper* paper = Paper(settings_.PaperCode);
+  const DriverPaper* paper = Paper(settings_.Paper);
   return paper != nullptr ? paper->Keyword : QString();
 }
 
 void CurrentPrinter::ApplyPaper(const DocumentHeader& header) {
+  wanted_ = WantedPaper{header.PaperCode, QSizeF(header.PaperWidth, header.PaperHeight), header.Portrait};
   if (header.PaperCode == kCustomPaperCode) {
     // Whole twips, as the driver takes a custom size.
     (void)SetCustomSize({std::nearbyint(header.PaperWidth), std::nearbyint(header.PaperHeight)});

@@ -16,6 +16,9 @@ namespace {
 constexpr auto kPaperQuestion =
     u"詳細設定で設定した用紙サイズ と プリンターの用紙サイズが違っていますが、よろしいですか？";
 constexpr auto kOrientationQuestion = u"プリンターの印刷向きが違っていますが、よろしいですか？";
+constexpr auto kNoPrinter = u"プリンターがインストールされていないため、印刷できません。";
+constexpr auto kNoAnswer =
+    u"印刷サービスが応答しないため、印刷できません。しばらくしてからもう一度お試しください。";
 
 // Disables the main window and shows the hourglass for as long as it lives.
 class BusyWindow {
@@ -42,15 +45,32 @@ QString DocumentTitle(const Workspace& workspace) {
 
 }  // namespace
 
-OutputCommands::OutputCommands(Workspace& workspace, Prompts& prompts, PrintService& service, QWidget* window)
-    : QObject(window), workspace_(workspace), prompts_(prompts), window_(window), printer_(service) {}
+OutputCommands::OutputCommands(Workspace& workspace, Prompts& prompts, PatientPrintService& service,
+                               QWidget* window)
+    : QObject(window),
+      workspace_(workspace),
+      prompts_(prompts),
+      service_(service),
+      window_(window),
+      printer_(service) {
+  following_.setInterval(100);
+  connect(&following_, &QTimer::timeout, this, &OutputCommands::FollowJobs);
+}
 
-OutputCommands::~OutputCommands() = default;
+// A job still being sent when the program ends gets its patience to reach the printer.
+OutputCommands::~OutputCommands() {
+  for (const std::shared_ptr<SentJob>& job : sending_) (void)job->Wait();
+}
 
-bool OutputCommands::FindPrinter() {
-  if (printer_.Exists() && printer_.Service().Printers().contains(printer_.Settings().Name)) return true;
-  const QString fallback = printer_.Service().DefaultPrinter();
-  return !fallback.isEmpty() && printer_.Select(fallback);
+OutputCommands::PrinterState OutputCommands::FindPrinter() {
+  const std::optional<QStringList> printers = service_.Printers();
+  if (!printers) return PrinterState::NoAnswer;
+  if (printers->isEmpty()) return PrinterState::NoPrinters;
+  if (printer_.Exists())
+    return printers->contains(printer_.Settings().Name) ? PrinterState::Ready : PrinterState::Gone;
+  const std::optional<QString> fallback = service_.DefaultPrinter();
+  if (!fallback) return PrinterState::NoAnswer;
+  return printer_.Select(*fallback) ? PrinterState::Ready : PrinterState::NoPrinters;
 }
 
 bool OutputCommands::RunPrinterDialog() {
@@ -61,14 +81,31 @@ bool OutputCommands::RunPrinterDialog() {
 }
 
 void OutputCommands::ShowPrinterSettings() {
-  if (FindPrinter()) printer_.ApplyPaper(workspace_.Current().Header);
+  if (FindPrinter() == PrinterState::Ready) printer_.ApplyPaper(workspace_.Current().Header);
   RunPrinterDialog();
 }
 
 void OutputCommands::PrintDocument() {
   workspace_.ForgetSelection();
-  if (!FindPrinter()) {
-    prompts_.Tell(window_, "プリンターがインストールされていないため、印刷できません。");
+  for (PrinterState state = FindPrinter(); state != PrinterState::Ready; state = FindPrinter()) {
+    if (state == PrinterState::NoAnswer) {
+      prompts_.Tell(window_, QString::fromUtf16(kNoAnswer));
+      return;
+    }
+    if (state == PrinterState::NoPrinters) {
+      prompts_.Tell(window_, QString::fromUtf16(kNoPrinter));
+      return;
+    }
+    // Another printer is the user's choice, never a silent one.
+    prompts_.Tell(window_,
+                  "プリンター「" + printer_.Settings().Name +
+                      "」が見つかりません。「プリンターの設定」で印刷するプリンターを選んでください。");
+    if (!RunPrinterDialog()) return;
+  }
+  if (!printer_.AskAgain()) {
+    prompts_.Tell(window_,
+                  "プリンター「" + printer_.Settings().Name +
+                      "」が応答しないため、印刷できません。しばらくしてからもう一度お試しください。");
     return;
   }
   const DocumentHeader& header = workspace_.Current().Header;
@@ -88,29 +125,49 @@ void OutputCommands::PrintDocument() {
       break;
     Q_EMIT PrinterPageChanged(printer_.PageSize());
     if (!RunPrinterDialog()) return;
-    if (!FindPrinter()) return;
+    if (FindPrinter() != PrinterState::Ready || !printer_.AskAgain()) return;
   }
 
-  Result<int> submitted = Failure{"用紙の大きさが分かりません。"};
+  const QSizeF page = printer_.PageSize();
+  if (page.isEmpty()) {
+    prompts_.Tell(window_, "印刷できませんでした。\n用紙の大きさが分かりません。");
+    return;
+  }
+  PrintJob job;
   {
     const BusyWindow busy(window_);
-    const QSizeF page = printer_.PageSize();
-    if (!page.isEmpty()) {
-      Document document = workspace_.Current();
-      PrintJob job;
-      job.Printer = printer_.Settings().Name;
-      job.Title = DocumentTitle(workspace_);
-      job.Pdf = PrintablePdf(document, page, job.Title);
-      job.Copies = copies_;
-      job.Media = printer_.Media();
-      job.Landscape = printer_.Settings().Turn == Orientation::Landscape;
-      job.Tray = printer_.Settings().Tray;
-      job.Options = printer_.Settings().Options;
-      submitted = job.Pdf.isEmpty() ? Result<int>(Failure{"印刷する頁を作れませんでした。"})
-                                    : printer_.Service().Submit(job);
-    }
+    Document document = workspace_.Current();
+    job.Printer = printer_.Settings().Name;
+    job.Title = DocumentTitle(workspace_);
+    job.Pdf = PrintablePdf(document, page, job.Title);
+    job.Copies = copies_;
+    job.Media = printer_.Media();
+    job.Landscape = printer_.Settings().Turn == Orientation::Landscape;
+    job.Tray = printer_.Settings().Tray;
+    job.Options = printer_.Settings().Options;
   }
-  if (!submitted) prompts_.Tell(window_, "印刷できませんでした。\n" + submitted.Error().Reason);
+  if (job.Pdf.isEmpty()) {
+    prompts_.Tell(window_, "印刷できませんでした。\n印刷する頁を作れませんでした。");
+    return;
+  }
+  sending_.push_back(service_.Send(std::move(job)));
+  Q_EMIT Hint("印刷しています・・・");
+  following_.start();
+}
+
+void OutputCommands::FollowJobs() {
+  std::vector<Failure> failures;
+  std::erase_if(sending_, [&failures](const std::shared_ptr<SentJob>& job) {
+    const std::optional<Result<int>> outcome = job->Outcome();
+    if (outcome && !*outcome) failures.push_back(outcome->Error());
+    return outcome.has_value();
+  });
+  if (sending_.empty()) {
+    following_.stop();
+    Q_EMIT Hint(QString());
+  }
+  // The messages come last: while one is open, the timer may find the next outcome.
+  for (const Failure& failure : failures) prompts_.Tell(window_, "印刷できませんでした。\n" + failure.Reason);
 }
 
 void OutputCommands::ExportToWord() {

@@ -2,14 +2,17 @@
 //
 // One OutputCommands lives as long as the main window. It holds what the run keeps for them: the current
 // printer, the number of copies and whether the user has already confirmed an export. The commands read the
-// document and never change it.
+// document and never change it. A print job is sent beside the window, which stays usable meanwhile; how it
+// went is told once the service has answered or has been silent for longer than its patience.
 
 #pragma once
 
 #include <QObject>
 #include <QSizeF>
+#include <QTimer>
 
 #include <memory>
+#include <vector>
 
 #include "output/current_printer.h"
 
@@ -25,11 +28,13 @@ class OutputCommands : public QObject {
 
  public:
   // `window` is the main window: the owner of the dialogs, disabled while a command draws or exports.
-  OutputCommands(Workspace& workspace, Prompts& prompts, PrintService& service, QWidget* window);
+  OutputCommands(Workspace& workspace, Prompts& prompts, PatientPrintService& service, QWidget* window);
   ~OutputCommands() override;
 
   CurrentPrinter& Printer() { return printer_; }
   int Copies() const { return copies_; }
+  // Whether a job is still being sent.
+  bool Sending() const { return !sending_.empty(); }
 
   // Prints the document at its true size on the current printer, after the paper and orientation checks.
   void PrintDocument();
@@ -47,13 +52,20 @@ class OutputCommands : public QObject {
  private:
   // Shows the dialog; false when it was cancelled.
   bool RunPrinterDialog();
-  // Makes sure that there is a current printer, taking the default one when printers have appeared.
-  bool FindPrinter();
+  enum class PrinterState { Ready, NoAnswer, NoPrinters, Gone };
+  // Makes sure that there is a current printer, taking the default one when printers have appeared. A
+  // printer removed meanwhile stays current, Gone, for the user to choose another.
+  PrinterState FindPrinter();
+  // Tells the outcome of each job whose sending has ended.
+  void FollowJobs();
 
   Workspace& workspace_;
   Prompts& prompts_;
+  PatientPrintService& service_;
   QWidget* window_;
   CurrentPrinter printer_;
+  std::vector<std::shared_ptr<SentJob>> sending_;
+  QTimer following_;
   int copies_ = 1;
   bool wordConfirmed_ = false;
 };

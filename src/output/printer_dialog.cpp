@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <array>
@@ -22,6 +25,7 @@ namespace tovami {
 namespace {
 
 constexpr auto kPaperHint = u"用紙サイズの設定・変更は「詳細設定」で行ってください";
+constexpr auto kUserSizeNote = u"ユーザ用紙サイズの設定は「詳細設定」で行ってください";
 
 // What the size list shows before any driver has said what it has.
 struct PlainPaper {
@@ -39,9 +43,9 @@ constexpr std::array<PlainPaper, 7> kPlainPapers{{
 }};
 
 // A title and a close button, without minimising or maximising.
-constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
-                                         Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kResizableFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kDialogFlags = kResizableFlags | Qt::MSWindowsFixedSizeDialogHint;
 
 QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -86,8 +90,10 @@ PrinterDialog::PrinterDialog(CurrentPrinter& printer, int& copies, Prompts& prom
   auto* printerLayout = new QGridLayout(printerFrame);
   printers_ = NamedCombo("PrtName", printerFrame);
   printers_->setMinimumContentsLength(24);
-  printers_->addItems(printer_.Service().Printers());
-  printers_->setCurrentText(printer_.Settings().Name);
+  const std::optional<QStringList> installed = printer_.Service().Printers();
+  printers_->addItems(installed.value_or(QStringList()));
+  // A printer removed meanwhile is not shown as another one: the user chooses.
+  printers_->setCurrentIndex(printers_->findText(printer_.Settings().Name));
   properties_ = new QPushButton("ﾌﾟﾛﾊﾟﾃｨ", printerFrame);
   properties_->setObjectName("CmdDetail");
   properties_->setAutoDefault(false);
@@ -152,6 +158,10 @@ PrinterDialog::PrinterDialog(CurrentPrinter& printer, int& copies, Prompts& prom
 
   RefreshPaperAndTrayLists();
   ShowOrientation();
+  if (!installed)
+    ShowState("印刷サービスが応答しません。しばらくしてから開き直してください。");
+  else if (printer_.Exists() && printers_->currentIndex() < 0)
+    ShowState("プリンター「" + printer_.Settings().Name + "」が見つかりません。プリンターを選んでください。");
 
   connect(printers_, &QComboBox::activated, this, &PrinterDialog::ChoosePrinter);
   connect(sizes_, &QComboBox::activated, this, &PrinterDialog::ChoosePaper);
@@ -170,17 +180,30 @@ PrinterDialog::PrinterDialog(CurrentPrinter& printer, int& copies, Prompts& prom
   for (size_t at = 1; at < order.size(); ++at) setTabOrder(order[at - 1], order[at]);
 }
 
+void PrinterDialog::ShowState(const QString& text) {
+  QFont bold = hint_->font();
+  bold.setBold(true);
+  hint_->setFont(bold);
+  hint_->setText(text);
+}
+
 void PrinterDialog::RefreshPaperAndTrayLists() {
   if (!printer_.Exists()) return;
+  if (!printer_.AskAgain()) {
+    // The lists are not the printer's yet; it may still have every paper.
+    ShowState("プリンターが応答中です。しばらくしてから開き直してください。");
+    for (QWidget* widget : std::initializer_list<QWidget*>{sizes_, sizeLabel_, trays_, trayLabel_})
+      widget->setEnabled(false);
+    return;
+  }
   const PrinterCapabilities& capabilities = printer_.Capabilities();
-  const PrinterSettings& settings = printer_.Settings();
 
   const bool hasPapers = !capabilities.Papers.empty();
   if (hasPapers) {
     sizes_->clear();
-    for (const DriverPaper& paper : capabilities.Papers) sizes_->addItem(paper.Name, paper.Code);
+    for (const DriverPaper& paper : capabilities.Papers) sizes_->addItem(paper.Name, paper.Keyword);
     if (capabilities.CustomSizes) sizes_->addItem("ユーザ定義", kCustomPaperCode);
-    SelectByData(sizes_, settings.PaperCode);
+    ShowPaper();
   }
   sizes_->setEnabled(hasPapers);
   sizeLabel_->setEnabled(hasPapers);
@@ -189,10 +212,21 @@ void PrinterDialog::RefreshPaperAndTrayLists() {
   if (hasTrays) {
     trays_->clear();
     for (const DriverTray& tray : capabilities.Trays) trays_->addItem(tray.Name, tray.Keyword);
-    SelectByData(trays_, settings.Tray);
+    const QString tray = printer_.Settings().Tray;
+    SelectByData(trays_, tray.isEmpty() ? capabilities.DefaultTray : tray);
   }
   trays_->setEnabled(hasTrays);
   trayLabel_->setEnabled(hasTrays);
+}
+
+void PrinterDialog::ShowPaper() {
+  const PrinterSettings& settings = printer_.Settings();
+  if (settings.PaperCode == kCustomPaperCode)
+    SelectByData(sizes_, kCustomPaperCode);
+  else if (printer_.Answered())
+    SelectByData(sizes_, settings.Paper);
+  else
+    SelectByData(sizes_, settings.PaperCode);
 }
 
 void PrinterDialog::ShowOrientation() {
@@ -201,27 +235,37 @@ void PrinterDialog::ShowOrientation() {
 
 void PrinterDialog::ChoosePrinter() {
   setEnabled(false);
-  QFont bold = hint_->font();
-  bold.setBold(true);
-  hint_->setFont(bold);
-  hint_->setText("しばらくお待ちください");
+  ShowState("しばらくお待ちください");
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-  if (printer_.Select(printers_->currentText())) {
+  const bool selected = printer_.Select(printers_->currentText());
+  hint_->clear();
+  if (selected) {
     RefreshPaperAndTrayLists();
     ShowOrientation();
     Changed();
   }
 
   setEnabled(true);
-  hint_->clear();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PrinterDialog::ChoosePaper(int index) {
-  if (!printer_.SetPaperCode(static_cast<std::int16_t>(sizes_->itemData(index).toInt()))) return;
-  Changed();
-  Q_EMIT PrinterPageChanged(printer_.PageSize());
+  const QVariant chosen = sizes_->itemData(index);
+  const bool userSize = chosen == QVariant(kCustomPaperCode);
+  const bool taken = chosen.typeId() == QMetaType::QString
+                         ? printer_.SetPaper(chosen.toString())
+                         : printer_.SetPaperCode(static_cast<std::int16_t>(chosen.toInt()));
+  if (taken) {
+    Changed();
+    Q_EMIT PrinterPageChanged(printer_.PageSize());
+  } else {
+    // The list shows the paper that the printer keeps.
+    ShowPaper();
+  }
+  // The list opens at the first click, so a double click never reaches the user size: its note comes when
+  // it is chosen.
+  if (userSize) prompts_.Tell(this, QString::fromUtf16(kUserSizeNote));
 }
 
 void PrinterDialog::ChooseOrientation(Orientation turn) {
@@ -246,6 +290,13 @@ void PrinterDialog::ChooseCopies() {
 
 void PrinterDialog::ShowProperties() {
   if (!printer_.Exists()) return;
+  // Until the driver has answered it has no settings to show, which is not that it has none.
+  const bool answered = printer_.Answered();
+  if (!printer_.AskAgain()) return;
+  if (!answered) {
+    hint_->clear();
+    RefreshPaperAndTrayLists();
+  }
   PrinterPropertiesDialog properties(printer_, this);
   properties.exec();
 }
@@ -253,7 +304,7 @@ void PrinterDialog::ShowProperties() {
 bool PrinterDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == sizes_ && event->type() == QEvent::MouseButtonDblClick &&
       printer_.Settings().PaperCode == kCustomPaperCode)
-    prompts_.Tell(this, "ユーザ用紙サイズの設定は「詳細設定」で行ってください");
+    prompts_.Tell(this, QString::fromUtf16(kUserSizeNote));
   return QDialog::eventFilter(watched, event);
 }
 
@@ -274,13 +325,18 @@ PrinterPropertiesDialog::PrinterPropertiesDialog(CurrentPrinter& printer, QWidge
     : QDialog(parent), printer_(printer) {
   setObjectName("PrtProperties");
   setWindowTitle(printer.Settings().Name + " のプロパティ");
-  setWindowFlags(kDialogFlags);
+  setWindowFlags(kResizableFlags);
   auto* layout = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  layout->addLayout(form);
   const auto& options = printer.Capabilities().Options;
+  // A driver may have a hundred settings: they scroll, and the buttons stay in sight below them.
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* content = new QWidget(scroll);
+  auto* form = new QFormLayout(content);
   for (const DriverOption& option : options) {
-    auto* combo = new QComboBox(this);
+    auto* combo = new QComboBox(content);
     combo->setObjectName(option.Keyword);
     for (qsizetype at = 0; at < option.ChoiceKeywords.size(); ++at)
       combo->addItem(option.ChoiceNames.value(at, option.ChoiceKeywords[at]), option.ChoiceKeywords[at]);
@@ -289,7 +345,9 @@ PrinterPropertiesDialog::PrinterPropertiesDialog(CurrentPrinter& printer, QWidge
     form->addRow(option.Name, combo);
     choices_.push_back(combo);
   }
-  if (options.empty()) layout->addWidget(new QLabel("このプリンターに設定できる項目はありません。", this));
+  if (options.empty()) form->addRow(new QLabel("このプリンターに設定できる項目はありません。", content));
+  scroll->setWidget(content);
+  layout->addWidget(scroll);
 
   // With nothing to choose there is nothing to cancel.
   auto* buttons = new QDialogButtonBox(
@@ -301,7 +359,18 @@ PrinterPropertiesDialog::PrinterPropertiesDialog(CurrentPrinter& printer, QWidge
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  // As large as the settings need, within the screen, leaving room for the title bar.
+  const QSize wanted = content->sizeHint();
+  const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
+  scroll->setMinimumWidth(wanted.width() + scrollBar);
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen->availableGeometry();
+  const QMargins margins = layout->contentsMargins();
+  const int height =
+      wanted.height() + buttons->sizeHint().height() + layout->spacing() + margins.top() + margins.bottom();
+  resize(std::min(wanted.width() + scrollBar + margins.left() + margins.right(), available.width()),
+         std::min(height, available.height() * 9 / 10));
 }
 
 }  // namespace tovami

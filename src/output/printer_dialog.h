@@ -43,6 +43,10 @@ class PrinterDialog : public QDialog {
   enum class State { Unchanged, Changed, Accepted };
 
   void RefreshPaperAndTrayLists();
+  // Selects the printer's paper in the size list.
+  void ShowPaper();
+  // A line in place of the paper hint about the printer or the service.
+  void ShowState(const QString& text);
   void ShowOrientation();
   void ChoosePrinter();
   void ChoosePaper(int index);
@@ -70,7 +74,8 @@ class PrinterDialog : public QDialog {
   QComboBox* copyList_;
 };
 
-// The driver's further settings of the current printer, behind ﾌﾟﾛﾊﾟﾃｨ. OK writes them to the printer.
+// The driver's further settings of the current printer, behind ﾌﾟﾛﾊﾟﾃｨ. OK writes them to the printer; a
+// choice left at the printer's default stays the user's own setting.
 class PrinterPropertiesDialog : public QDialog {
   Q_OBJECT
 

@@ -17,9 +17,9 @@ namespace tovami {
   X(cupsAddOption)               \
   X(cupsCancelJob2)              \
   X(cupsCopyDestInfo)            \
-  X(cupsCreateJob)               \
+  X(cupsDoRequest)               \
+  X(cupsEncodeOptions2)          \
   X(cupsFindDestDefault)         \
-  X(cupsFinishDocument)          \
   X(cupsFreeDestInfo)            \
   X(cupsFreeDests)               \
   X(cupsFreeOptions)             \
@@ -28,14 +28,29 @@ namespace tovami {
   X(cupsGetNamedDest)            \
   X(cupsGetOption)               \
   X(cupsGetPPD)                  \
+  X(cupsGetResponse)             \
+  X(cupsLastError)               \
   X(cupsLastErrorString)         \
+  X(cupsSendRequest)             \
   X(cupsSetServer)               \
-  X(cupsStartDocument)           \
+  X(cupsUser)                    \
   X(cupsWriteRequestData)        \
+  X(httpAssembleURIf)            \
+  X(ippAddBoolean)               \
+  X(ippAddInteger)               \
+  X(ippAddString)                \
+  X(ippDelete)                   \
+  X(ippFindAttribute)            \
+  X(ippGetInteger)               \
   X(ippGetString)                \
+  X(ippNewRequest)               \
+  X(ippPort)                     \
+  X(ippSetString)                \
   X(ppdClose)                    \
+  X(ppdFindMarkedChoice)         \
   X(ppdFindOption)               \
   X(ppdMarkDefaults)             \
+  X(ppdMarkOption)               \
   X(ppdOpenFile)                 \
   X(ppdPageSize)                 \
   X(pwgMediaForLegacy)           \

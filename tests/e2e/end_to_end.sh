@@ -208,12 +208,15 @@ expected_people=$(awk -F, '/^[^,"]+,[^,]*,(男|女),/ { print $1 "|" $7 }' "$doc
 before=$(listing)
 
 step "starting the program"
+# Without a session bus, as on the display of the test: where dbus-launch is installed, libdbus would start
+# one of its own, which outlives the program and leaves its files behind.
 (
   cd "$documents"
   exec env -i PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
     HOME="$run/home" XDG_CONFIG_HOME="$run/home/.config" XDG_CACHE_HOME="$run/home/.cache" \
     XDG_DATA_HOME="$run/home/.local/share" XDG_STATE_HOME="$run/home/.local/state" \
     XDG_RUNTIME_DIR="$run/runtime" TMPDIR="$run/tmp" CUPS_SERVER="$CUPS_SERVER" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$run/runtime/no-session-bus" \
     ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
     ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
     "$program"

@@ -1,10 +1,12 @@
 // The output tests print to a print server of their own: without one, the program starts itself again
-// under scripts/private-cups, which gives it two queues that capture every job.
+// under scripts/private-cups, which gives it queues that capture every job. They also have a home of their
+// own, where the user's printer options are written.
 
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <vector>
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     return 127;
   }
   testing::InitGoogleMock(&argc, argv);
+  const QTemporaryDir home;
+  qputenv("HOME", home.path().toLocal8Bit());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QApplication application(argc, argv);
   return RUN_ALL_TESTS();

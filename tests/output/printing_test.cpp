@@ -2,20 +2,28 @@
 // custom sizes, four trays; the default) and "Small" (A4, postcard, Letter; no custom sizes).
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/model/workspace.h"
 #include "output/output_commands.h"
@@ -25,6 +33,8 @@
 
 namespace tovami {
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr double kTolerancePoints = 0.3 * 72 / 25.4;
 
@@ -156,9 +166,26 @@ Document Sheet(std::int16_t paperCode, bool portrait, float widthTwips, float he
   return document;
 }
 
+// Runs the window's events until `done` or for `seconds`.
+void ProcessEventsUntil(const std::function<bool()>& done, double seconds = 30) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < seconds * 1000) {
+    QApplication::processEvents();
+    QThread::msleep(20);
+  }
+}
+
+// Prints and lets the window run until the job has been sent and its outcome told.
+void PrintAndWait(OutputCommands& commands) {
+  commands.PrintDocument();
+  ProcessEventsUntil([&commands] { return !commands.Sending(); });
+}
+
 class Printing : public testing::Test {
  protected:
   void Open(Document document) { workspace_.Open(std::move(document), QString()); }
+  void Print() { PrintAndWait(commands_); }
 
   // The next job of this test: a test run on its own has the print server to itself.
   CapturedJob WaitForNextJob(int seconds = 30) const { return WaitForJob(jobsBefore_ + 1, seconds); }
@@ -166,7 +193,8 @@ class Printing : public testing::Test {
   QTemporaryDir folder_;
   Workspace workspace_{folder_.path()};
   ScriptedPrompts prompts_;
-  CupsPrintService service_;
+  CupsPrintService cups_;
+  PatientPrintService service_{std::make_shared<CupsPrintService>(), 5s, 20s};
   OutputCommands commands_{workspace_, prompts_, service_, nullptr};
   int jobsBefore_ = JobsDone();
 };
@@ -204,7 +232,7 @@ TEST_P(PrintingPapers, ReachTheQueueAtTheirTrueSizeAsVectorsWithTheirTextAsText)
   Open(Sheet(paper.Code, paper.Portrait, paper.Width, paper.Height));
   ASSERT_TRUE(commands_.Printer().Select(paper.Queue));
 
-  commands_.PrintDocument();
+  Print();
 
   EXPECT_EQ(prompts_.Shown, QStringList());  // no question: the queue has the paper
   const CapturedJob job = WaitForNextJob();
@@ -252,7 +280,7 @@ TEST_F(Printing, AQueueThatLacksThePaperBringsThePaperQuestionAndItsDialog) {
     dialogShown = dialog.objectName() == "PrtDialog";
     dialog.reject();
   });
-  commands_.PrintDocument();
+  Print();
   EXPECT_TRUE(dialogShown);
   ASSERT_EQ(prompts_.Shown.size(), 1);
   EXPECT_TRUE(prompts_.Shown[0].startsWith("詳細設定で設定した用紙サイズ"));
@@ -260,14 +288,14 @@ TEST_F(Printing, AQueueThatLacksThePaperBringsThePaperQuestionAndItsDialog) {
 
   // Yes prints on the paper that the queue has.
   prompts_.Replies = {Prompts::Answer::Yes};
-  commands_.PrintDocument();
+  Print();
   const CapturedJob job = WaitForNextJob();
   EXPECT_EQ(job.Queue, "Small");
   EXPECT_EQ(job.Options.at("media"), "A4");
 }
 
 TEST_F(Printing, TheDriversPapersHaveOneEntryForSizesOfTheUsersOwn) {
-  const PrinterCapabilities office = service_.Capabilities("Office");
+  const PrinterCapabilities office = *cups_.Capabilities("Office");
   QStringList keywords;
   for (const DriverPaper& paper : office.Papers) keywords << paper.Keyword;
   EXPECT_EQ(keywords, (QStringList{"A4", "A3", "A5", "B4", "B5", "ISOB5"}))
@@ -290,7 +318,7 @@ TEST_F(Printing, TheOrientationIsAskedAboutOnceThePaperMatches) {
     Q_EMIT sizes->activated(sizes->currentIndex());
     dialog.findChild<QPushButton*>("CmdOK")->click();
   });
-  commands_.PrintDocument();
+  Print();
 
   ASSERT_EQ(prompts_.Shown.size(), 2);
   EXPECT_EQ(prompts_.Shown[1], "プリンターの印刷向きが違っていますが、よろしいですか？");
@@ -336,50 +364,253 @@ TEST_F(Printing, TheDialogsChoicesReachTheJobAndAClosedDialogPutsThePrinterBack)
   commands_.ShowPrinterSettings();
   EXPECT_EQ(commands_.Copies(), 3);
 
-  commands_.PrintDocument();
+  Print();
   const CapturedJob job = WaitForNextJob();
   EXPECT_EQ(job.Copies, 3);
   EXPECT_EQ(job.Options.at("InputSlot"), "Tray2");
 }
 
-TEST_F(Printing, ARefusedJobIsReported) {
+TEST_F(Printing, ARefusedJobIsReportedWithTheServicesReasonInJapanese) {
   Open(Sheet(9, true, 11907, 16840));
   RunTool("cupsreject", {"Office"});
-  commands_.PrintDocument();
+  Print();
   RunTool("cupsaccept", {"Office"});
+  EXPECT_EQ(prompts_.Shown,
+            QStringList{"印刷できませんでした。\n宛先 \"Office\" はジョブを受け付けていません。"});
+}
+
+// Chooses the entry `text` of `combo` with the mouse: a click opens the list, a click on the entry takes it.
+void ChooseWithMouse(QComboBox* combo, const QString& text) {
+  const int row = combo->findText(text);
+  ASSERT_GE(row, 0) << text.toStdString();
+  QTest::mouseClick(combo, Qt::LeftButton);
+  QAbstractItemView* list = combo->view();
+  ASSERT_TRUE(list->isVisible());
+  // The list takes no click in the moment after it opened.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  const QModelIndex entry = list->model()->index(row, 0);
+  list->scrollTo(entry);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+}
+
+TEST_F(Printing, ThePrinterTakesThePaperThatTheSizeListShows) {
+  // On an A4 sheet there is no user size to take: the list goes back to what the printer has.
+  Open(Sheet(9, true, 11907, 16840));
+  OnNextDialog([this](QDialog& dialog) {
+    auto* sizes = dialog.findChild<QComboBox*>("PrtSize");
+    ChooseWithMouse(sizes, "ユーザ定義");
+    EXPECT_EQ(sizes->currentText(), "A4");
+    EXPECT_EQ(commands_.Printer().Settings().PaperCode, 9);
+    dialog.reject();
+  });
+  commands_.ShowPrinterSettings();
+  // The note on the user size is reached with the mouse, where a double click would open the list.
+  EXPECT_EQ(prompts_.Shown, QStringList{"ユーザ用紙サイズの設定は「詳細設定」で行ってください"});
+
+  // A sheet of the user's own size: another paper, then the user size again.
+  Open(Sheet(256, true, 11340, 14175));
+  prompts_.Shown.clear();
+  OnNextDialog([this](QDialog& dialog) {
+    auto* sizes = dialog.findChild<QComboBox*>("PrtSize");
+    EXPECT_EQ(sizes->currentText(), "ユーザ定義");
+    ChooseWithMouse(sizes, "A4");
+    EXPECT_EQ(commands_.Printer().Settings().PaperCode, 9);
+    ChooseWithMouse(sizes, "ユーザ定義");
+    EXPECT_EQ(sizes->currentText(), "ユーザ定義");
+    EXPECT_EQ(commands_.Printer().Settings().PaperCode, kCustomPaperCode);
+    dialog.findChild<QPushButton*>("CmdOK")->click();
+  });
+  commands_.ShowPrinterSettings();
+  EXPECT_EQ(prompts_.Shown, QStringList{"ユーザ用紙サイズの設定は「詳細設定」で行ってください"});
+  Print();
+  EXPECT_EQ(WaitForNextJob().Options["media"], "Custom.567.00x708.75pt");
+}
+
+TEST_F(Printing, APrinterRemovedMeanwhileIsSaidSoAndTheUserChoosesAnother) {
+  // A queue of its own, which no other test needs.
+  const QString ppd = QFileInfo(qEnvironmentVariable("CUPS_JOBS")).path() + "/Small.ppd";
+  RunTool("lpadmin", {"-p", "Spare", "-E", "-v", "capture:/", "-P", ppd});
+  Open(Sheet(9, true, 11907, 16840));
+  ASSERT_TRUE(commands_.Printer().Select("Spare"));
+  RunTool("lpadmin", {"-x", "Spare"});
+
+  bool shownAsGone = false;
+  OnNextDialog([&shownAsGone](QDialog& dialog) {
+    auto* printers = dialog.findChild<QComboBox*>("PrtName");
+    shownAsGone = printers->currentText().isEmpty() &&
+                  dialog.findChild<QLabel*>("Label5")->text().contains("「Spare」が見つかりません");
+    printers->setCurrentText("Office");
+    Q_EMIT printers->activated(printers->currentIndex());
+    dialog.findChild<QPushButton*>("CmdOK")->click();
+  });
+  Print();
+  EXPECT_TRUE(shownAsGone);
   ASSERT_EQ(prompts_.Shown.size(), 1);
-  EXPECT_TRUE(prompts_.Shown[0].startsWith("印刷できませんでした。\n")) << prompts_.Shown[0].toStdString();
+  EXPECT_EQ(
+      prompts_.Shown[0],
+      "プリンター「Spare」が見つかりません。「プリンターの設定」で印刷するプリンターを選んでください。");
+  EXPECT_EQ(WaitForNextJob().Queue, "Office");
+}
+
+// The print server, stopped and let go again as a frozen one would be.
+void FreezeServer() { ::kill(qEnvironmentVariable("CUPSD_PID").toInt(), SIGSTOP); }
+void ThawServer() { ::kill(qEnvironmentVariable("CUPSD_PID").toInt(), SIGCONT); }
+
+// The real service, whose server freezes the moment a job is sent to it, or whose PPDs come slowly.
+class TroubledService : public PrintService {
+ public:
+  bool FreezeOnSubmit = false;
+  std::chrono::milliseconds PpdDelay{0};
+
+  std::optional<QStringList> Printers() override { return cups_.Printers(); }
+  std::optional<QString> DefaultPrinter() override { return cups_.DefaultPrinter(); }
+  std::optional<PrinterCapabilities> Capabilities(const QString& printer) override {
+    std::this_thread::sleep_for(PpdDelay);
+    return cups_.Capabilities(printer);
+  }
+  Result<int> Submit(const PrintJob& job, JobProgress& progress) override {
+    if (FreezeOnSubmit) FreezeServer();
+    return cups_.Submit(job, progress);
+  }
+
+ private:
+  CupsPrintService cups_;
+};
+
+TEST(PrintingToAFrozenServer, KeepsTheWindowUsableTellsSoAndWithdrawsTheJob) {
+  QTemporaryDir folder;
+  Workspace workspace(folder.path());
+  workspace.Open(Sheet(9, true, 11907, 16840), QString());
+  ScriptedPrompts prompts;
+  const auto troubled = std::make_shared<TroubledService>();
+  PatientPrintService service(troubled, 1s, 2s);
+  QWidget window;
+  window.show();
+  OutputCommands commands(workspace, prompts, service, &window);
+  const int jobsBefore = JobsDone();
+
+  troubled->FreezeOnSubmit = true;
+  QElapsedTimer clock;
+  clock.start();
+  commands.PrintDocument();
+  EXPECT_LT(clock.elapsed(), 1000) << "the window is not held while the job is sent";
+  EXPECT_TRUE(commands.Sending());
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+  ticker.start(100);
+  ProcessEventsUntil([&prompts] { return !prompts.Shown.isEmpty(); }, 10);
+  EXPECT_GT(ticks, 10) << "the window's events ran meanwhile";
+  EXPECT_TRUE(window.isEnabled());
+  EXPECT_EQ(prompts.Shown, QStringList{"印刷できませんでした。\n印刷サービスが応答しません。"});
+  EXPECT_FALSE(commands.Sending());
+
+  // The service comes back: the job that the user was told about does not print after all, and the next one
+  // does.
+  ThawServer();
+  troubled->FreezeOnSubmit = false;
+  PrintAndWait(commands);
+  EXPECT_EQ(prompts.Shown.size(), 1);
+  // The server numbered the withdrawn job too.
+  EXPECT_EQ(WaitForJob(jobsBefore + 2).Queue, "Office");
+  EXPECT_EQ(JobsDone(), jobsBefore + 1);
+}
+
+TEST(PrintingToAFrozenServer, IsReportedAsNotAnsweringRatherThanAsNoPrinter) {
+  QTemporaryDir folder;
+  Workspace workspace(folder.path());
+  workspace.Open(Sheet(9, true, 11907, 16840), QString());
+  ScriptedPrompts prompts;
+  PatientPrintService service(std::make_shared<CupsPrintService>(), 1s, 2s);
+  OutputCommands commands(workspace, prompts, service, nullptr);
+
+  FreezeServer();
+  QString hint;
+  OnNextDialog([&hint](QDialog& dialog) {
+    hint = dialog.findChild<QLabel*>("Label5")->text();
+    dialog.reject();
+  });
+  commands.ShowPrinterSettings();
+  commands.PrintDocument();
+  ThawServer();
+  EXPECT_EQ(hint, "印刷サービスが応答しません。しばらくしてから開き直してください。");
+  EXPECT_EQ(
+      prompts.Shown,
+      QStringList{"印刷サービスが応答しないため、印刷できません。しばらくしてからもう一度お試しください。"});
+}
+
+TEST(PrintingToASlowServer, AsksForThePapersAgainAndSaysThatThePrinterIsStillAnswering) {
+  // Each PPD takes 3.5 s to come, more than the patience of 1 s.
+  QTemporaryDir folder;
+  Workspace workspace(folder.path());
+  workspace.Open(Sheet(9, true, 11907, 16840), QString());
+  ScriptedPrompts prompts;
+  const auto slow = std::make_shared<TroubledService>();
+  slow->PpdDelay = 3500ms;
+  PatientPrintService service(slow, 1s, 5s);
+  OutputCommands commands(workspace, prompts, service, nullptr);
+  const int jobsBefore = JobsDone();
+
+  bool propertiesShown = false;
+  OnNextDialog([&propertiesShown](QDialog& dialog) {
+    EXPECT_EQ(dialog.findChild<QLabel*>("Label5")->text(),
+              "プリンターが応答中です。しばらくしてから開き直してください。");
+    EXPECT_FALSE(dialog.findChild<QComboBox*>("PrtSize")->isEnabled());
+    // ﾌﾟﾛﾊﾟﾃｨ does not pretend that the printer has nothing to set.
+    QTimer::singleShot(0, [&propertiesShown] {
+      if (QWidget* properties = QApplication::activeModalWidget();
+          properties != nullptr && properties->objectName() == "PrtProperties") {
+        propertiesShown = true;
+        qobject_cast<QDialog*>(properties)->reject();
+      }
+    });
+    dialog.findChild<QPushButton*>("CmdDetail")->click();
+    dialog.reject();
+  });
+  commands.ShowPrinterSettings();
+  EXPECT_FALSE(propertiesShown);
+
+  // Once the PPD has come, the printer has its papers: the job goes out on A4.
+  std::this_thread::sleep_for(1s);
+  PrintAndWait(commands);
+  EXPECT_EQ(prompts.Shown, QStringList());
+  const CapturedJob job = WaitForJob(jobsBefore + 1);
+  EXPECT_EQ(job.Queue, "Office");
+  EXPECT_EQ(job.Options.at("media"), "A4");
 }
 
 TEST(PrintingWithoutPrinters, IsReportedAndAsksNothing) {
-  const CupsLibrary* cups = Cups();
-  ASSERT_NE(cups, nullptr);
-  cups->cupsSetServer("/nonexistent/tovami-print-server");
+  // The queries run on threads of their own, each of which finds its server in the environment.
+  const QByteArray server = qgetenv("CUPS_SERVER");
+  qputenv("CUPS_SERVER", "/nonexistent/tovami-print-server");
   {
     QTemporaryDir folder;
     Workspace workspace(folder.path());
     ScriptedPrompts prompts;
-    CupsPrintService service;
+    PatientPrintService service(std::make_shared<CupsPrintService>(), 5s, 5s);
     OutputCommands commands(workspace, prompts, service, nullptr);
     commands.PrintDocument();
     EXPECT_EQ(prompts.Shown, QStringList{"プリンターがインストールされていないため、印刷できません。"});
   }
-  cups->cupsSetServer(nullptr);
+  qputenv("CUPS_SERVER", server);
 }
 
 TEST(PrintingWithoutLibcups, LooksLikeNoPrinterAndRefusesAJobWithAReason) {
-  CupsPrintService service([]() -> const CupsLibrary* { return nullptr; });
-  EXPECT_TRUE(service.Printers().isEmpty());
-  EXPECT_TRUE(service.DefaultPrinter().isEmpty());
-  EXPECT_TRUE(service.Capabilities("Office").Papers.empty());
-  const Result<int> submitted = service.Submit(PrintJob{"Office", "名簿", "%PDF-1.4"});
+  const auto missing = std::make_shared<CupsPrintService>([]() -> const CupsLibrary* { return nullptr; });
+  CupsPrintService& service = *missing;
+  EXPECT_EQ(service.Printers(), QStringList());
+  EXPECT_EQ(service.DefaultPrinter(), QString());
+  EXPECT_TRUE(service.Capabilities("Office")->Papers.empty());
+  JobProgress progress;
+  const Result<int> submitted = service.Submit(PrintJob{"Office", "名簿", "%PDF-1.4"}, progress);
   ASSERT_FALSE(submitted);
   EXPECT_EQ(submitted.Error().Reason, "印刷の機能 (libcups) を読み込めません。");
 
   QTemporaryDir folder;
   Workspace workspace(folder.path());
   ScriptedPrompts prompts;
-  OutputCommands commands(workspace, prompts, service, nullptr);
+  PatientPrintService patient(missing, 1s, 1s);
+  OutputCommands commands(workspace, prompts, patient, nullptr);
   commands.PrintDocument();
   EXPECT_EQ(prompts.Shown, QStringList{"プリンターがインストールされていないため、印刷できません。"});
 }

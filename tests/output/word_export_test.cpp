@@ -181,7 +181,8 @@ class WordExport : public testing::Test {
   QTemporaryDir folder_;
   Workspace workspace_{folder_.path()};
   ScriptedPrompts prompts_;
-  CupsPrintService service_;
+  PatientPrintService service_{std::make_shared<CupsPrintService>(), std::chrono::seconds(5),
+                               std::chrono::seconds(5)};
   OutputCommands commands_{workspace_, prompts_, service_, nullptr};
 };
 
