@@ -9,12 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +29,7 @@
 #include "formats/files.h"
 #include "mainwindow/editor/cell_editor.h"
 #include "mainwindow/window/main_window.h"
+#include "support/name_drop.h"
 #include "support/scripted_prompts.h"
 #include "ui/sheet_view.h"
 
@@ -145,16 +144,7 @@ TEST_F(ProgramWindowsTest, ShowsTheBoxThatANameOrASwapWasDroppedOnAsTheSelection
     row[kPatternColumn] = "1";
     names.Rows.append(row);
   });
-  const auto dropName = [this](QPointF at) {
-    QMimeData data;
-    data.setData(kNameRowMimeType, "1");
-    // A drop reaches only a widget that took the drag as it entered.
-    QDragEnterEvent enter(sheet().FromPaper(at).toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
-                          Qt::NoModifier);
-    QApplication::sendEvent(Paper(), &enter);
-    QDropEvent drop(sheet().FromPaper(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Paper(), &drop);
-  };
+  const auto dropName = [this](QPointF at) { DropNameRow(Paper(), sheet().FromPaper(at), 1); };
 
   // Selected before the drop: the frame, then a line.
   for (const QPoint before : {QPoint(57, 400), QPoint(150, 350)}) {

@@ -17,7 +17,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
-#include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -25,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -54,6 +52,7 @@
 #include "namelist/list/name_grid.h"
 #include "namelist/list/name_list_model.h"
 #include "namelist/list/name_list_window.h"
+#include "support/name_drop.h"
 #include "support/samples.h"
 #include "support/scripted_prompts.h"
 #include "ui/sheet_view.h"
@@ -522,11 +521,7 @@ class RandomWalk : public QObject {
         const BoxRecord& box = document.Boxes(Number(1, document.Boxes.Count()));
         const QPointF at(box.Left + box.Width / 2, box.Top + box.Height / 2);
         Log(QString("drop name row %1 on (%2,%3)").arg(row).arg(at.x()).arg(at.y()));
-        auto* data = new QMimeData;
-        data->setData(kNameRowMimeType, QByteArray::number(row));
-        QDropEvent drop(sheet_->FromPaper(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(sheet_->Paper(), &drop);
-        delete data;
+        DropNameRow(sheet_->Paper(), sheet_->FromPaper(at), row);
         break;
       }
       case 3: {
