@@ -12,6 +12,7 @@
 #include "app/connect_windows.h"
 #include "app/font_warm_up.h"
 #include "app/program_style.h"
+#include "app/session_bus.h"
 #include "app/termination.h"
 #include "engine/model/workspace.h"
 #include "mainwindow/editor/cell_editor.h"
@@ -39,6 +40,8 @@ void LoadJapaneseTranslations(QApplication& application) {
 int main(int argc, char** argv) {
   // Before any temporary file is made, so that a signal never leaves one behind.
   tovami::TerminationSignals termination;
+  // Before any thread, so that the environment is read and written by this one alone.
+  tovami::NameSessionBus();
   tovami::FontWarmUp fonts;
   // The document named on the command line is read on a thread of its own while the application starts.
   // The application takes its own options out of the command line; when it took some, the path is another
