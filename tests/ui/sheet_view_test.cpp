@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <functional>
@@ -77,6 +78,12 @@ TEST_F(SheetViewTest, ATrackClickStepsHalfTheOverhangAndAnArrowAFifth) {
       EXPECT_EQ(bar->value(), static_cast<int>(std::nearbyint(overhang / 5.0))) << zoom << ' ' << overhang;
     }
   }
+  // The wheel keeps a list's pace, three lines of 20 pixels a notch, rather than leaping by those steps.
+  Down().setValue(0);
+  QWheelEvent notch(QPointF(100, 100), view.viewport()->mapToGlobal(QPointF(100, 100)), {}, QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view.viewport(), &notch);
+  EXPECT_EQ(Down().value(), 3 * 20);
   // A larger window leaves a smaller overhang, and the steps follow it.
   view.resize(700, 700);
   QCoreApplication::processEvents();
