@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -11,6 +12,8 @@
 #include "app/font_warm_up.h"
 #include "app/program_style.h"
 #include "app/program_windows.h"
+#include "app/session_bus.h"
+#include "app/termination.h"
 #include "engine/model/workspace.h"
 #include "mainwindow/window/document_commands.h"
 #include "mainwindow/window/main_window.h"
@@ -32,6 +35,10 @@ void LoadJapaneseTranslations(QApplication& application) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any temporary file is made, so that a signal never leaves one behind.
+  tovami::TerminationSignals termination;
+  // Before any thread, so that the environment is read and written by this one alone.
+  tovami::NameSessionBus();
   tovami::FontWarmUp fonts;
   // The document named on the command line is read on a thread of its own while the application starts.
   // The application takes its own options out of the command line; when it took some, the path is another
@@ -53,11 +60,16 @@ int main(int argc, char** argv) {
   // Lets the desktop match the windows to the installed menu entry, and so to its icon, under Wayland too.
   QGuiApplication::setDesktopFileName("tovami");
   LoadJapaneseTranslations(application);
+  termination.Listen();
 
-  // The undo slot files go with the workspace; the work database with the main window.
+  // The undo slot files go with the workspace; the work database with the main window, or at the end of a
+  // run that a signal ended.
   const QString temporaryFolder = QDir::tempPath();
   tovami::Workspace workspace(temporaryFolder);
   workspace.WorkDatabasePath = tovami::NewWorkDatabasePath(temporaryFolder);
+  termination.RemoveAtSignal(workspace.WorkDatabasePath);
+  for (int slot = 1; slot <= tovami::UndoRing::kLevels; ++slot)
+    termination.RemoveAtSignal(workspace.UndoSlotPath(slot));
 
   // The first document, before any window: the one named on the command line, or a new one on the printer's
   // paper, for which the printer is asked only then. A file that cannot be read is reported over the window,
@@ -81,5 +93,9 @@ int main(int argc, char** argv) {
   window.show();
   if (named && !*named) prompts.Tell(&window, named->Error().Reason);
   fonts.Finish();
-  return QApplication::exec();
+  const int exitCode = QApplication::exec();
+  // Ended by a signal the window was not closed, and the work database is still there. The undo slots go
+  // with the workspace.
+  if (!workspace.WorkDatabasePath.isEmpty()) QFile::remove(workspace.WorkDatabasePath);
+  return exitCode;
 }

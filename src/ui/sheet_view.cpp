@@ -8,7 +8,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -26,6 +28,8 @@ constexpr double kTwipsPerPixelAtFullSize = 15;  // 96 logical pixels to the inc
 constexpr double kEdgeZoneTwips = 170.1;
 constexpr double kEdgeStepTwips = 10;  // times the zoom, per move
 constexpr double kPanStepTwips = 5;    // times the zoom, per move
+// The wheel scrolls this far per line, as lists and text do; the bars' steps would make each turn a leap.
+constexpr int kWheelLinePixels = 20;
 
 const QColor kOutlineColour(0x80, 0x80, 0xFF);  // light blue
 const QColor kBandColour(0x00, 0x00, 0xFF);
@@ -205,10 +209,11 @@ SheetView::SheetView(Workspace& workspace, QWidget* parent)
   horizontalScrollBar()->setObjectName("HScroll1");
   verticalScrollBar()->setObjectName("VScroll1");
   setWidget(sheet_);
+  SetScrollSteps();
   sheet_->setPalette(QApplication::palette());
   connect(&workspace_, &Workspace::DocumentChanged, this, &SheetView::Redraw);
   connect(&workspace_, &Workspace::SelectionForgotten, this, &SheetView::HideSelectionMarks);
-  connect(&workspace_, &Workspace::ZoomChosen, this, &SheetView::ScrollToCorner);
+  connect(&workspace_, &Workspace::SheetSetUp, this, &SheetView::ScrollToCorner);
   Redraw();
 }
 
@@ -257,7 +262,55 @@ void SheetView::ShowLineHandles(const EditLine& line) {
 
 void SheetView::ShowPrinterPage(const QSizeF& twips) {
   marks_.PrinterPage = twips;
+  marks_.PrinterPageZoom = workspace_.Current().Header.Zoom;
   UpdateMarks();
+  viewport()->update();
+}
+
+void SheetView::paintEvent(QPaintEvent* /*event*/) {
+  if (!marks_.PrinterPage) return;
+  // The sheet covers the viewport's outline where it lies over it, and draws its own.
+  const QSizeF pixels = *marks_.PrinterPage * marks_.PrinterPageZoom / kTwipsPerPixelAtFullSize;
+  QPainter painter(viewport());
+  painter.setPen(QPen(kPrinterPageColour, 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(QPointF(0.5, 0.5),
+                          QPointF(std::floor(pixels.width()) + 0.5, std::floor(pixels.height()) + 0.5)));
+}
+
+bool SheetView::event(QEvent* event) {
+  const bool handled = QScrollArea::event(event);
+  if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::StyleChange) SetScrollSteps();
+  return handled;
+}
+
+void SheetView::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  SetScrollSteps();
+}
+
+bool SheetView::eventFilter(QObject* watched, QEvent* event) {
+  const bool handled = QScrollArea::eventFilter(watched, event);
+  if (watched == sheet_ && event->type() == QEvent::Resize) SetScrollSteps();
+  return handled;
+}
+
+void SheetView::SetScrollSteps() {
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    // Halves go to the even number: an overhang of 4001 steps by 2000 and 800.
+    const double overhang = bar->maximum() - bar->minimum();
+    bar->setPageStep(std::max(1, static_cast<int>(std::nearbyint(overhang / 2))));
+    bar->setSingleStep(std::max(1, static_cast<int>(std::nearbyint(overhang / 5))));
+  }
+}
+
+void SheetView::wheelEvent(QWheelEvent* event) {
+  QPoint pixels = event->pixelDelta();
+  if (pixels.isNull())
+    pixels = event->angleDelta() * QApplication::wheelScrollLines() * kWheelLinePixels / 120;
+  horizontalScrollBar()->setValue(horizontalScrollBar()->value() - pixels.x());
+  verticalScrollBar()->setValue(verticalScrollBar()->value() - pixels.y());
+  event->accept();
 }
 
 std::optional<HandleHit> SheetView::HandleAt(QPointF twips) const {
@@ -288,11 +341,6 @@ void SheetView::RedrawNow() {
 
 void SheetView::Redraw() {
   const DocumentHeader& header = workspace_.Current().Header;
-  // A new zoom brings the sheet back to the viewport's top-left corner.
-  if (header.Zoom != shownZoom_) {
-    shownZoom_ = header.Zoom;
-    ScrollToCorner();
-  }
   ++drawings_;
   const qreal ratio = devicePixelRatioF();
   sheet_->Invalidate(SheetPixelSize(header, header.Zoom, ratio), ratio);

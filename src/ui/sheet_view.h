@@ -65,7 +65,10 @@ class SheetView : public QScrollArea {
   void ShowBoxHandles(const Outline& outline);
   // Shows `line` as the edit line with its two end handles.
   void ShowLineHandles(const EditLine& line);
-  // Outlines the printer's page of `twips` from the paper's top-left corner, for the rest of the run.
+  // Outlines the printer's page of `twips` twice, for the rest of the run: on the sheet from the paper's
+  // top-left corner, where it follows the scrolling and the zoom; and whole over the grey viewport from its
+  // top-left corner at the zoom shown now, which neither scrolls nor follows a later zoom. So a page larger
+  // than the paper shows its full outline over the grey.
   void ShowPrinterPage(const QSizeF& twips);
   // Draws the document now, while a command is still filling it box by box.
   void RedrawNow();
@@ -97,13 +100,22 @@ class SheetView : public QScrollArea {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  // The viewport's paint: the grey around the sheet, with the printer's page outline over it.
+  void paintEvent(QPaintEvent* event) override;
+  // The scroll area sets the bars' ranges and steps here; the steps are then set again.
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class Sheet;
   friend class Sheet;
   void Redraw();
-  // Scrolls to the paper's top-left corner, as a new zoom shows it.
+  // Scrolls to the paper's top-left corner, where a sheet set up anew is shown.
   void ScrollToCorner();
+  // A click on a bar's track moves it by half the sheet's overhang, a click on an arrow by a fifth.
+  void SetScrollSteps();
   void HandleMouse(QMouseEvent* event);
   void ScrollAtEdges(const QMouseEvent& event);
   // Over a handle the pointer shows the way in which it resizes.
@@ -116,7 +128,6 @@ class SheetView : public QScrollArea {
   Sheet* sheet_;
   SheetInput* input_ = nullptr;
   SheetMarks marks_;
-  float shownZoom_ = 0;
   int drawings_ = 0;
   QPointF lastPan_;
   double carriedX_ = 0;

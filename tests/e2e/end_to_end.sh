@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Usage: scripts/private-cups tests/e2e/end_to_end.sh PROGRAM SHOW_DOCUMENT OUTPUT_FOLDER
+# Usage: dbus-run-session -- scripts/private-cups tests/e2e/end_to_end.sh PROGRAM SHOW_DOCUMENT OUTPUT_FOLDER
 #
 # Uses the program as a new user would, with real keys and clicks, on a display and under a window manager of
-# its own: generates a network of 30 boxes, imports a class roster through the import window and the file
-# dialog, drops the names into the boxes, saves under a new name, types another name into a box, saves again,
-# reopens the file (throwing away an edit that was never saved), prints, exports to Word and quits. What was
+# its own: starts and closes it once without a session bus, which it must not start for itself; generates a
+# network of 30 boxes, imports a class roster through the import window and the file dialog, drops the names
+# into the boxes, saves under a new name, types another name into a box, saves again, reopens the file (throwing away an edit that was never saved), prints, exports to Word and quits. What was
 # written is read back and compared with what was asked for, and the program may leave nothing else behind:
 # its home, XDG and temporary folders and the document folder must hold afterwards only the files the user
 # saved.
@@ -207,22 +207,44 @@ expected_people=$(awk -F, '/^[^,"]+,[^,]*,(男|女),/ { print $1 "|" $7 }' "$doc
 
 before=$(listing)
 
+# start_program LOG [VARIABLE=VALUE...]: starts the program in the documents folder, with the environment of
+# a desktop session in the run's folders and the VARIABLEs, as program_pid.
+start_program() {
+  local log=$1
+  shift
+  (
+    cd "$documents"
+    exec env -i PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+      HOME="$run/home" XDG_CONFIG_HOME="$run/home/.config" XDG_CACHE_HOME="$run/home/.cache" \
+      XDG_DATA_HOME="$run/home/.local/share" XDG_STATE_HOME="$run/home/.local/state" \
+      XDG_RUNTIME_DIR="$run/runtime" TMPDIR="$run/tmp" CUPS_SERVER="$CUPS_SERVER" \
+      ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
+      ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} "$@" \
+      "$program"
+  ) >"$log" 2>&1 &
+  program_pid=$!
+  pids+=("$program_pid")
+}
+
+# end_program WINDOW: closes the main window of an unchanged document and waits for the program to end well.
+end_program() {
+  wmctrl -i -c "$1"
+  wait_until "the program to end" bash -c "! kill -0 $program_pid 2>/dev/null"
+  local status=0
+  wait "$program_pid" || status=$?
+  ((status == 0)) || fail "the program ended with status $status"
+}
+
+step "starting and closing the program without a session bus"
+# Where no session bus is named, libdbus would start one for the program from a thread of it, which can
+# leave the program waiting without end; the program goes on without a bus, and dbus-launch leaves no trace
+# in its home.
+start_program "$run/program-without-bus.log"
+end_program "$(wait_new_window "" '^Tovami$')"
+[[ -e $run/home/.dbus ]] && fail "a session bus was started for the program"
+
 step "starting the program"
-# Without a session bus, as on the display of the test: where dbus-launch is installed, libdbus would start
-# one of its own, which outlives the program and leaves its files behind.
-(
-  cd "$documents"
-  exec env -i PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
-    HOME="$run/home" XDG_CONFIG_HOME="$run/home/.config" XDG_CACHE_HOME="$run/home/.cache" \
-    XDG_DATA_HOME="$run/home/.local/share" XDG_STATE_HOME="$run/home/.local/state" \
-    XDG_RUNTIME_DIR="$run/runtime" TMPDIR="$run/tmp" CUPS_SERVER="$CUPS_SERVER" \
-    DBUS_SESSION_BUS_ADDRESS="unix:path=$run/runtime/no-session-bus" \
-    ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} \
-    ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
-    "$program"
-) >"$run/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
+start_program "$run/program.log" ${DBUS_SESSION_BUS_ADDRESS+DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"}
 main=$(wait_new_window "" '^Tovami$')
 maximised() { geometry "$main" && ((width > 1000)); }
 wait_until "the main window to fill the screen" maximised
@@ -356,11 +378,7 @@ grep -qF "$replaced" <<<"$word" && fail "the Word document still holds the name 
 grep -qF "NOT KEPT" <<<"$word" && fail "the Word document holds the edit that was thrown away"
 
 step "quitting"
-wmctrl -i -c "$main"
-wait_until "the program to end" bash -c "! kill -0 $program_pid 2>/dev/null"
-status=0
-wait "$program_pid" || status=$?
-((status == 0)) || fail "the program ended with status $status"
+end_program "$main"
 
 step "looking for files left behind"
 after=$(listing)

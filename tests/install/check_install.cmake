@@ -1,7 +1,8 @@
 # cmake -DBUILD=dir -DPREFIX=dir -DBINDIR=bin -DDATADIR=share -P check_install.cmake
 #
 # Installs the build into an empty PREFIX and checks that the program, its reader beside it, the icons, the
-# menu entry and the .kvz file type are where a desktop looks for them.
+# menu entry and the .kvz file type are where a desktop looks for them, and the guide that the help menu
+# opens where the program looks for it.
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}" RESULT_VARIABLE failed
@@ -32,6 +33,23 @@ foreach(file "${apps}/scalable/apps/tovami.svg" "${share}/applications/tovami.de
     problem("${file} is missing")
   endif()
 endforeach()
+
+# The program looks for its guide from its own folder, as ../share/doc/tovami/README.md.
+set(guide "${PREFIX}/${BINDIR}/../${DATADIR}/doc/tovami/README.md")
+if(EXISTS "${guide}")
+  file(READ "${guide}" text)
+  string(FIND "${text}" "## 使い方" at)
+  if(at EQUAL -1)
+    problem("${guide} is not the program's guide")
+  endif()
+  string(REGEX MATCH "\\(([^)]+\\.png)\\)" picture "${text}")
+  cmake_path(GET guide PARENT_PATH guide_folder)
+  if(NOT EXISTS "${guide_folder}/${CMAKE_MATCH_1}")
+    problem("the picture ${CMAKE_MATCH_1} of the guide is missing")
+  endif()
+else()
+  problem("${guide} is missing")
+endif()
 
 # Each bitmap is drawn at its folder's size: the width and height in the PNG header are the side.
 foreach(side 16 32 48 128 256)

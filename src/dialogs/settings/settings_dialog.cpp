@@ -491,6 +491,7 @@ void SettingsDialog::Confirm() {
       CopyNetworkSettings(draft, document.Header);
       if (reframe_) reframe_(document, from, DrawingFrame(document.Header));
     });
+    workspace_.SetUpSheet();
     busy_ = false;
     close();
     return;

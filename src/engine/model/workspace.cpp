@@ -103,6 +103,7 @@ void Workspace::Undo() {
   // What was saved is no longer what is shown.
   SetModified(true);
   Q_EMIT NamesChanged();
+  SetUpSheet();
   Q_EMIT DocumentChanged();
 }
 
@@ -117,6 +118,7 @@ bool Workspace::GenerateNetwork() {
   FitAllCellFonts(document_);
   RefreshTemplates();
   FollowRecords();
+  SetUpSheet();
   Q_EMIT DocumentChanged();
   return true;
 }
@@ -134,6 +136,7 @@ void Workspace::Open(Document document, const QString& path) {
   RefreshTemplates();
   SetModified(false);
   Q_EMIT UndoChanged();
+  SetUpSheet();
   Q_EMIT DocumentChanged();
 }
 
@@ -150,9 +153,11 @@ void Workspace::RefreshTemplates() {
 void Workspace::SetZoom(float zoom) {
   document_.Header.Zoom = zoom;
   ForgetSelection();
-  Q_EMIT ZoomChosen();
+  SetUpSheet();
   Q_EMIT DocumentChanged();
 }
+
+void Workspace::SetUpSheet() { Q_EMIT SheetSetUp(); }
 
 void Workspace::ForgetSelection() {
   Selected.Kind = SelectionKind::None;

@@ -103,6 +103,9 @@ class Workspace : public QObject {
 
   // Shows the sheet at `zoom` (1.0 = 100 %). The zoom is saved with the document but is no change of it.
   void SetZoom(float zoom);
+  // The sheet is set up anew for the document's paper, zoom and margins, and the view starts again at the
+  // paper's top-left corner: after a zoom, a generation, an open, an undo and new paper or margins.
+  void SetUpSheet();
 
   // Lets go of the selection and the group, as the undo, an open, a save, a zoom change and printing do.
   void ForgetSelection();
@@ -158,8 +161,9 @@ class Workspace : public QObject {
   void SelectionForgotten();
   // Select() picked a record, the frame or nothing; the tool windows follow it or close.
   void SelectionChanged(bool reloadToolWindows);
-  // SetZoom() ran, also with the zoom already shown: the view starts again at the paper's top-left corner.
-  void ZoomChosen();
+  // SetUpSheet() ran, also with the zoom already shown: the view starts again at the paper's top-left
+  // corner.
+  void SheetSetUp();
   // Something went wrong that the user should hear of, in one short sentence.
   void Problem(const QString& message);
 

@@ -1,5 +1,8 @@
 #include "mainwindow/window/help_windows.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +15,15 @@
 #include "ui/icons.h"
 
 namespace tovami {
+
+QUrl HelpPageAddress() {
+  if (const QString page = QStringLiteral(TOVAMI_HOME_PAGE); !page.isEmpty()) return QUrl(page);
+  const QDir programFolder(QCoreApplication::applicationDirPath());
+  for (const QString& guide : {programFolder.filePath(QStringLiteral(TOVAMI_GUIDE_FROM_PROGRAM)),
+                               programFolder.filePath(QStringLiteral("README.md"))})
+    if (QFileInfo(guide).isFile()) return QUrl::fromLocalFile(QDir::cleanPath(guide));
+  return {};
+}
 namespace {
 
 constexpr int kUsageLineCount = 64;

@@ -4,8 +4,13 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QUrl>
 
 namespace tovami {
+
+// What the help menu's HP(&W) opens: the web page that the build names, or else the program's guide as a
+// file, installed with the program or, run from its build folder, beside it. Empty when neither is there.
+QUrl HelpPageAddress();
 
 // The 64 lines of the usage text; blank lines keep the gaps between its topics.
 QStringList UsageLines();

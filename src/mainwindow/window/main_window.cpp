@@ -307,8 +307,9 @@ void MainWindow::BuildMenuBar() {
   connect(AddItem(help, "使用方法(&U)", "使用方法"), &QAction::triggered, this, &MainWindow::ShowUsage);
   connect(AddItem(help, "ﾊﾞｰｼﾞｮﾝ情報(&V)", "バージョン情報"), &QAction::triggered, this,
           &MainWindow::ShowAbout);
-  connect(AddItem(help, "HP(&W)", "作者HP"), &QAction::triggered, this,
-          [] { QDesktopServices::openUrl(QUrl(TOVAMI_HOME_PAGE)); });
+  connect(AddItem(help, "HP(&W)", "作者HP"), &QAction::triggered, this, [] {
+    if (const QUrl page = HelpPageAddress(); !page.isEmpty()) QDesktopServices::openUrl(page);
+  });
 }
 
 void MainWindow::BuildPopups() {

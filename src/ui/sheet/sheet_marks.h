@@ -22,6 +22,9 @@ struct SheetMarks {
   std::vector<Outline> Members;       // one outline per group member
   std::optional<Outline> Carried;     // a handle being carried to its drop point
   std::optional<QSizeF> PrinterPage;  // the printer's page from the paper's top-left corner
+  // The zoom at which the printer's page was last shown: its outline over the grey viewport keeps that
+  // size, and its place at the viewport's top-left corner, whatever the zoom and the scrolling after.
+  float PrinterPageZoom = 1;
 };
 
 // A handle under the pointer: a line end (1 or 2) or a resize handle (1 to 8).

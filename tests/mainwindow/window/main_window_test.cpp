@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "engine/model/workspace.h"
 #include "formats/files.h"
 #include "mainwindow/window/help_windows.h"
+#include "support/opened_addresses.h"
 #include "support/printers.h"
 #include "support/samples.h"
 #include "support/scripted_prompts.h"
@@ -277,6 +279,18 @@ TEST_F(MainWindowTest, TheHelpMenuOpensOneUsageWindowAndOneAboutBox) {
     EXPECT_FALSE(about->isVisible()) << key;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+TEST_F(MainWindowTest, HpOpensTheGuideThatCameWithTheProgram) {
+  const OpenedAddresses desktop({"file", "http", "https"});
+  window.Action("作者HP")->trigger();
+  ASSERT_EQ(desktop.Opened.size(), 1);
+  const QUrl guide = desktop.Opened.front();
+  ASSERT_TRUE(guide.isLocalFile()) << guide.toString().toStdString();
+  EXPECT_EQ(QFileInfo(guide.toLocalFile()).fileName(), "README.md");
+  QFile file(guide.toLocalFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains("## 使い方"));
 }
 
 }  // namespace
