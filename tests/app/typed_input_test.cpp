@@ -150,9 +150,10 @@ TEST_F(TypedInput, EscClosesNoToolWindowThatTakesTyping) {
     const char* Opener;
     const char* Window;
   };
-  for (const Case& test : {Case{"詳細設定", "Form5"}, Case{"Cmd仕切り", "FormA"}, Case{"CmdBoxType", "FormB"},
-                           Case{"箱の座標", "FormE"}, Case{"コメント挿入", "FormF"},
-                           Case{"線座標変更", "FormD"}, Case{"文字置換", "FormG"}}) {
+  for (const Case& test :
+       {Case{"詳細設定", "Form5"}, Case{"Cmd仕切り", "FormA"}, Case{"CmdBoxType", "FormB"},
+        Case{"箱の座標", "FormE"}, Case{"コメント挿入", "FormF"}, Case{"線座標変更", "FormD"},
+        Case{"文字置換", "FormG"}, Case{"CmdDBOpen", "FormR"}}) {
     SCOPED_TRACE(test.Window);
     program.Trigger(test.Opener);
     const QPointer<QWidget> window = program.Shown(test.Window);

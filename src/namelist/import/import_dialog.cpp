@@ -36,6 +36,7 @@
 #include "namelist/import/column_mapping.h"
 #include "namelist/import/work_database.h"
 #include "ui/icons.h"
+#include "ui/keep_open_on_escape.h"
 #include "ui/mini_box.h"
 #include "ui/prompts.h"
 
@@ -95,6 +96,7 @@ ImportDialog::ImportDialog(Workspace& workspace, Prompts& prompts, RosterReader 
   setObjectName(QStringLiteral("FormR"));
   setWindowTitle(QStringLiteral("インポート:mdb,mde,txt,csv,xls　　　　　　　　　　　　　　　"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  KeepOpenOnEscape(*this);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kBackground);
   setPalette(palette);
