@@ -217,7 +217,7 @@ TEST_F(ProgramWindowsTest, ARightClickOnTheOpenEditorOpensItsMenuOnceAndItsDialo
   QApplication::sendEvent(QApplication::focusWidget(), &typed);
   EXPECT_EQ(replace->findChild<QLineEdit*>("INTxt")->text(), "陽菜");
   replace->findChild<QLineEdit*>("RepTxt")->setText("花子");
-  prompts.Replies.push_back(Answer::No);
+  prompts.Replies = {Answer::No};
   replace->findChild<QPushButton*>("CmdOK")->click();
   QApplication::processEvents();
   EXPECT_EQ(Box(1).Cell(1).Text, "山田花子");
