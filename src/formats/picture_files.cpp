@@ -26,9 +26,31 @@ QImage Opaque(const QImage& image) {
   return flat;
 }
 
+// A photograph of 48 million pixels takes 192 MB; Qt's own limit, 128 MB, would refuse it as unreadable.
+// A side may not exceed what the document file holds.
+constexpr int kLargestPictureMegabytes = 1024;
+constexpr int kLargestPictureSide = 32767;
+
+// Lets Qt decode pictures up to our own limit, from files and from the clipboard alike.
+void AllowLargePictures() {
+  static const bool allowed = [] {
+    QImageReader::setAllocationLimit(kLargestPictureMegabytes);
+    return true;
+  }();
+  Q_UNUSED(allowed);
+}
+
+bool TooLarge(QSize size) {
+  if (size.width() > kLargestPictureSide || size.height() > kLargestPictureSide) return true;
+  return qint64{size.width()} * size.height() * 4 > qint64{kLargestPictureMegabytes} * 1024 * 1024;
+}
+
 Result<QImage> ReadRaster(QIODevice& device, const QByteArray& format) {
+  AllowLargePictures();
   QImageReader reader(&device, format);
   reader.setAutoTransform(true);
+  if (const QSize size = reader.size(); size.isValid() && TooLarge(size))
+    return Failure{"画像が大きすぎるため読めませんでした。"};
   QImage best;
   // An icon holds several frames, the first often the smallest.
   const int frames = qMax(1, reader.imageCount());
@@ -90,8 +112,11 @@ bool HasPicture(const QMimeData& data) {
 
 Result<QImage> PictureFromMimeData(const QMimeData& data, const ReaderLimits& limits) {
   if (data.hasImage()) {
+    AllowLargePictures();
     const auto image = qvariant_cast<QImage>(data.imageData());
     if (!image.isNull()) return Opaque(image);
+    if (!std::ranges::any_of(kMetafileTypes, [&](const QString& type) { return data.hasFormat(type); }))
+      return Failure{"クリップボードの画像を読めませんでした。"};
   }
   for (const QString& type : kMetafileTypes)
     if (data.hasFormat(type)) return DrawMetafileBytes(data.data(type), limits);

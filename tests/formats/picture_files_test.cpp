@@ -237,6 +237,22 @@ TEST(PictureFiles, BitmapsAndPhotographsInAnyLetterCase) {
   EXPECT_FALSE(IsPictureFileName("a.png"));
 }
 
+TEST(PictureFiles, APhotographOfManyMillionPixelsIsReadAndOnlyOneTooLargeIsRefusedSayingSo) {
+  QTemporaryDir folder;
+  QImage photograph(8000, 6000, QImage::Format_RGB32);  // 48 million pixels, as phone cameras take them
+  photograph.fill(qRgb(90, 140, 200));
+  ASSERT_TRUE(photograph.save(folder.filePath("camera.jpg"), "jpeg", 50));
+  const Result<QImage> read = ReadPictureFile(folder.filePath("camera.jpg"));
+  ASSERT_TRUE(read) << read.Error().Reason.toStdString();
+  EXPECT_EQ(read->size(), photograph.size());
+
+  QImage strip(40000, 8, QImage::Format_RGB32);  // wider than the document file holds
+  strip.fill(Qt::white);
+  ASSERT_TRUE(strip.save(folder.filePath("strip.jpg"), "jpeg"));
+  EXPECT_EQ(ReadPictureFile(folder.filePath("strip.jpg")).Error().Reason,
+            "画像が大きすぎるため読めませんでした。");
+}
+
 TEST(PictureFiles, TheClipboardGivesAnImageOrAMetafile) {
   QMimeData empty;
   EXPECT_FALSE(HasPicture(empty));
@@ -251,6 +267,12 @@ TEST(PictureFiles, TheClipboardGivesAnImageOrAMetafile) {
   ASSERT_TRUE(flat);
   EXPECT_FALSE(flat->hasAlphaChannel());
   EXPECT_EQ(flat->pixel(3, 3), qRgb(255, 255, 255));
+
+  // A picture offered that cannot be decoded is not "no picture".
+  QMimeData undecodable;
+  undecodable.setImageData(QImage());
+  ASSERT_TRUE(HasPicture(undecodable));
+  EXPECT_EQ(PictureFromMimeData(undecodable).Error().Reason, "クリップボードの画像を読めませんでした。");
 
   QMimeData metafile;
   metafile.setData("image/x-emf", FileBytes(SamplePath("pictures/japanese-text.emf")));
