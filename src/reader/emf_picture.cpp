@@ -28,16 +28,6 @@ QSize FrameSize(const QByteArray& bytes) {
           static_cast<int>(std::lround(std::abs(height) * kPixelsPerHundredthMillimetre))};
 }
 
-// The bounds of the header, in the reference device's pixels, inclusive; some writers leave the frame empty.
-QSize BoundsSize(const QByteArray& bytes) {
-  const char* bounds = bytes.constData() + 8;
-  const qint64 width = qint64{qFromLittleEndian<qint32>(bounds + 8)} - qFromLittleEndian<qint32>(bounds);
-  const qint64 height =
-      qint64{qFromLittleEndian<qint32>(bounds + 12)} - qFromLittleEndian<qint32>(bounds + 4);
-  if (width <= 0 || height <= 0 || width > (1 << 20) || height > (1 << 20)) return {};
-  return {static_cast<int>(width + 1), static_cast<int>(height + 1)};
-}
-
 QRgb MeanColour(const QImage& image) {
   qint64 red = 0;
   qint64 green = 0;
@@ -312,7 +302,6 @@ Result<QImage> DrawEmf(const QByteArray& bytes) {
   QSvgRenderer renderer(document);
   if (!renderer.isValid()) return Failure{"EMF ファイルが壊れています。"};
   QSize size = FrameSize(bytes);
-  if (size.isEmpty()) size = BoundsSize(bytes);
   if (size.isEmpty()) size = renderer.defaultSize();
   if (size.isEmpty()) return Failure{"EMF ファイルの大きさが分かりません。"};
   if (size.width() > kLargestMetafileSide || size.height() > kLargestMetafileSide)
