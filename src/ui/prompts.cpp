@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <QSplitter>
 #include <QTreeView>
 
@@ -43,6 +47,23 @@ void ShowWhole(QFileDialog& dialog) {
     splitter->setSizes({dialog.fontMetrics().averageCharWidth() * 22, dialog.width()});
 }
 
+// A message box as narrow as a short message leaves the window manager too little of its title bar for the
+// program's title beside the window's icon and buttons, and the title is cut away. Reckoned in the title
+// bar's font, bold as many managers draw it, with room for the icon and three buttons on both sides, since
+// some managers centre the title over the whole bar.
+void KeepTitleWhole(QMessageBox& box) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+  auto* room = new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+  // Across the whole box, so that the message does not move away from where the box puts it.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+  else
+    box.layout()->addItem(room);
+}
+
 std::optional<QString> RunFileDialog(QWidget* parent, const QString& start, const QString& filter,
                                      QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, QString(), start, AnyCase(filter));
@@ -59,6 +80,7 @@ std::optional<QString> RunFileDialog(QWidget* parent, const QString& start, cons
 
 void DialogPrompts::Tell(QWidget* parent, const QString& message) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), message, QMessageBox::Ok, parent);
+  KeepTitleWhole(box);
   box.exec();
 }
 
@@ -82,6 +104,7 @@ Prompts::Answer DialogPrompts::Ask(QWidget* parent, const QString& question, Cho
   // Esc and the close box answer Cancel, never No: a closed question must not throw work away.
   if (choices == Choices::YesNo) box.addButton(QMessageBox::Cancel)->hide();
   box.setEscapeButton(QMessageBox::Cancel);
+  KeepTitleWhole(box);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;

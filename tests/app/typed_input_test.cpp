@@ -227,6 +227,67 @@ TEST_F(TypedInput, APerRowCountThatIsNoNumberKeepsItsCountAndTheOthersApply) {
   EXPECT_EQ(field(4)->currentText(), QString::number(fourth));
 }
 
+TEST_F(TypedInput, PerRowCountsTypedAndLeftKeepTheFieldsWithoutANumber) {
+  // The fields are typed into and left for the per-row OK as the user does: leaving a field whose text is in
+  // its list chooses that count, which raises the later rows' counts.
+  struct Case {
+    std::vector<std::pair<int, QString>> typed;  // rows and their texts, in the order typed
+    bool refused;
+    std::array<QString, 4> whileTold;  // the fields while the refusal is shown
+    std::array<QString, 4> after;
+  };
+  const std::vector<Case> cases{
+      // 6 rows of 1, 3, 6, 4 hold 19 to 22 people, and the 25 people need 6 rows again: refused, and the
+      // counts before the OK come back.
+      {{{2, "abc"}, {4, "4"}}, true, {"1", "abc", "6", "4"}, {"1", "3", "6", "6"}},
+      {{{1, "abc"}, {4, "4"}}, true, {"abc", "3", "6", "4"}, {"1", "3", "6", "6"}},
+      {{{2, "x"}, {4, "2"}}, true, {"1", "x", "6", "2"}, {"1", "3", "6", "6"}},
+      {{{2, "abc"}, {4, "6"}}, false, {}, {"1", "3", "6", "6"}},
+      // Choosing 5 for row 2 leaves the text of row 3 alone, and 1, 5, 6, 6 hold the 25 people in 6 rows.
+      {{{3, "x"}, {2, "5"}}, false, {}, {"1", "5", "6", "6"}},
+  };
+  program.Trigger("詳細設定");
+  auto* settings = program.Shown<SettingsDialog>("Form5");
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(BecomesActive(*settings));
+  const auto field = [settings](int row) {
+    return settings->findChild<QComboBox*>(QString("Cmb列数(%1)").arg(row));
+  };
+  const auto shown = [&field] {
+    std::array<QString, 4> texts;
+    for (int row = 1; row <= 4; ++row) texts.at(static_cast<size_t>(row - 1)) = field(row)->currentText();
+    return texts;
+  };
+  auto* apply = settings->findChild<QPushButton*>("CmdUpdt");
+  std::array<QString, 4> whileTold;
+  program.Prompts.WhileShown = [&whileTold, &shown](QWidget* /*parent*/) { whileTold = shown(); };
+  QTest::mouseClick(apply, Qt::LeftButton);
+  ASSERT_EQ(shown(), (std::array<QString, 4>{"1", "3", "6", "6"}));
+
+  for (const Case& c : cases) {
+    QStringList typed;
+    for (const auto& [row, text] : c.typed) {
+      typed << QString("%1:%2").arg(row).arg(text);
+      field(row)->lineEdit()->setFocus();
+      field(row)->lineEdit()->selectAll();
+      Type(text);
+    }
+    program.Prompts.Shown.clear();
+    whileTold = {};
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_EQ(program.Prompts.Shown.size(), c.refused ? 1 : 0) << typed.join(' ').toStdString();
+    EXPECT_EQ(whileTold, c.whileTold) << typed.join(' ').toStdString();
+    EXPECT_EQ(shown(), c.after) << typed.join(' ').toStdString();
+    std::array<std::int16_t, 4> counts{};
+    for (size_t k = 0; k < counts.size(); ++k)
+      counts.at(k) = static_cast<std::int16_t>(c.after.at(k).toInt());
+    EXPECT_EQ(settings->Draft().RowColumns, counts) << typed.join(' ').toStdString();
+    // Back to where every case starts.
+    for (int row = 1; row <= 4; ++row) field(row)->setEditText(row == 1 ? "1" : row == 2 ? "3" : "6");
+    QTest::mouseClick(apply, Qt::LeftButton);
+  }
+}
+
 TEST_F(TypedInput, TheNameListsHeadingsAndIdCellsTakeTypingAndTheExportKeepsTheHeadings) {
   program.Trigger("Cmd名前一覧");
   auto* list = program.Shown<NameListWindow>("Form7");

@@ -328,17 +328,26 @@ bool SettingsDialog::ConfirmBoxReduction(int people) {
   return answer == Prompts::Answer::Yes;
 }
 
-void SettingsDialog::ChooseRowCount(int row) {
+std::array<QString, 4> SettingsDialog::ShownRowCounts() const {
   std::array<QString, 4> shown;
   for (size_t k = 0; k < shown.size(); ++k) shown.at(k) = rowCounts_.at(k)->currentText();
+  return shown;
+}
+
+void SettingsDialog::ChooseRowCount(int row) {
+  const std::array<QString, 4> shown = ShownRowCounts();
   const std::array<int, 4> raised = RaiseLaterCounts(row, shown);
-  for (size_t k = 0; k < raised.size(); ++k) ShowNumber(rowCounts_.at(k), raised.at(k));
+  // Only a raised count is shown anew. A field without a number is never raised and keeps its text, so that
+  // the per-row OK keeps that row's count rather than taking a 0 the field never held.
+  for (size_t k = 0; k < raised.size(); ++k) {
+    const std::optional<double> number = ParseNumber(shown.at(k));
+    if (number && RoundHalfEven(*number) != raised.at(k)) ShowNumber(rowCounts_.at(k), raised.at(k));
+  }
 }
 
 void SettingsDialog::ApplyRowCountsShown() {
   SaveCounts();
-  std::array<QString, 4> shown;
-  for (size_t k = 0; k < shown.size(); ++k) shown.at(k) = rowCounts_.at(k)->currentText();
+  const std::array<QString, 4> shown = ShownRowCounts();
   if (RowCountsInListRanges(shown) &&
       ApplyRowCounts(draft_, shown, rows_->currentText(), boxCount_->currentText())) {
     ShowCounts();

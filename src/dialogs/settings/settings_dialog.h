@@ -67,6 +67,7 @@ class SettingsDialog : public QDialog {
   void ChooseBoxCount(int people);
   void BoxCountEdited();
   bool ConfirmBoxReduction(int people);
+  std::array<QString, 4> ShownRowCounts() const;
   void ChooseRowCount(int row);
   void ApplyRowCountsShown();
   void SaveCounts() { previousCounts_ = draft_; }
