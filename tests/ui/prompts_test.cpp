@@ -36,8 +36,8 @@ std::pair<int, QString> ShownBox(Show show) {
 TEST(DialogPrompts, EveryMessageBoxHasRoomForTheWholeTitle) {
   QApplication::setApplicationName("Tovami");
   DialogPrompts prompts;
-  for (const QString message : {QString("値が変です"), QString("数字を入力してください"),
-                                QString("連絡網を作成できません\n列数を変更して下さい")}) {
+  for (const QString& message : {QString("値が変です"), QString("数字を入力してください"),
+                                 QString("連絡網を作成できません\n列数を変更して下さい")}) {
     const auto [width, title] = ShownBox([&] { prompts.Tell(nullptr, message); });
     EXPECT_EQ(title, "Tovami");
     EXPECT_GE(width, TitleBarWidth()) << message.toStdString();
