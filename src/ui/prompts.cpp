@@ -70,6 +70,12 @@ std::optional<QString> RunFileDialog(QWidget* parent, const QString& start, cons
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
+  // A file to save of one kind gets its ending when the user typed a name without one, so that the open
+  // dialog, which lists that kind only, finds it again.
+  static const QRegularExpression oneEnding(QStringLiteral(R"(^[^(]*\(\*\.(\w+)\)$)"));
+  if (const QRegularExpressionMatch match = oneEnding.match(filter);
+      mode == QFileDialog::AcceptSave && match.hasMatch())
+    dialog.setDefaultSuffix(match.captured(1));
   if (!start.isEmpty()) dialog.selectFile(start);
   ShowWhole(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

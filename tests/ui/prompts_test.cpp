@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace tovami {
@@ -46,6 +49,31 @@ TEST(DialogPrompts, EveryMessageBoxHasRoomForTheWholeTitle) {
       ShownBox([&] { prompts.Ask(nullptr, "削除しますか?", Prompts::Choices::YesNo, Prompts::Answer::No); });
   EXPECT_EQ(title, "Tovami");
   EXPECT_GE(width, TitleBarWidth());
+}
+
+TEST(DialogPrompts, AFileSavedOfOneKindGetsItsEndingWhereTheNameHasNone) {
+  QTemporaryDir folder;
+  DialogPrompts prompts;
+  struct Case {
+    const char* Filter;
+    const char* Typed;
+    const char* Saved;
+  };
+  for (const Case& test : {Case{"kvz (*.kvz)", "test1", "test1.kvz"}, Case{"csv (*.csv)", "名簿", "名簿.csv"},
+                           Case{"Word文書 (*.docx)", "連絡網.docx", "連絡網.docx"},
+                           // A comment file's ending is the comment dialog's to choose.
+                           Case{"テキスト (*.rtf *.txt *.csv)", "メモ", "メモ"}}) {
+    SCOPED_TRACE(test.Filter);
+    QTimer::singleShot(0, [&test] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->selectFile(QString::fromUtf8(test.Typed));
+      static_cast<QDialog*>(dialog)->accept();  // as its save button does
+    });
+    const std::optional<QString> chosen = prompts.SaveFileName(nullptr, folder.path(), test.Filter);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(QFileInfo(*chosen).fileName(), QString::fromUtf8(test.Saved));
+  }
 }
 
 }  // namespace
