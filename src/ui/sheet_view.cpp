@@ -206,6 +206,9 @@ SheetView::SheetView(Workspace& workspace, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
   horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
   verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+    connect(bar, &QScrollBar::actionTriggered, this,
+            [this, bar](int action) { StepAlongTrack(*bar, action); });
   horizontalScrollBar()->setObjectName("HScroll1");
   verticalScrollBar()->setObjectName("VScroll1");
   setWidget(sheet_);
@@ -295,13 +298,23 @@ bool SheetView::eventFilter(QObject* watched, QEvent* event) {
   return handled;
 }
 
+// Halves go to the even number: an overhang of 4001 steps by 2000 and 800.
+int SheetView::TrackStep(const QScrollBar& bar) {
+  return std::max(1, static_cast<int>(std::nearbyint((bar.maximum() - bar.minimum()) / 2.0)));
+}
+
 void SheetView::SetScrollSteps() {
-  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
-    // Halves go to the even number: an overhang of 4001 steps by 2000 and 800.
-    const double overhang = bar->maximum() - bar->minimum();
-    bar->setPageStep(std::max(1, static_cast<int>(std::nearbyint(overhang / 2))));
-    bar->setSingleStep(std::max(1, static_cast<int>(std::nearbyint(overhang / 5))));
-  }
+  // The page step stays the viewport's, which sizes the thumb to the part of the sheet in view; a click on
+  // the track steps by half the overhang instead (StepAlongTrack).
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+    bar->setSingleStep(
+        std::max(1, static_cast<int>(std::nearbyint((bar->maximum() - bar->minimum()) / 5.0))));
+}
+
+void SheetView::StepAlongTrack(QScrollBar& bar, int action) {
+  // Called as the bar has taken its own page step, before the value follows.
+  if (action == QAbstractSlider::SliderPageStepAdd) bar.setSliderPosition(bar.value() + TrackStep(bar));
+  if (action == QAbstractSlider::SliderPageStepSub) bar.setSliderPosition(bar.value() - TrackStep(bar));
 }
 
 void SheetView::wheelEvent(QWheelEvent* event) {

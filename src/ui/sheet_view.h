@@ -21,6 +21,8 @@
 
 #include "ui/sheet/sheet_marks.h"
 
+class QScrollBar;
+
 namespace tovami {
 
 class Workspace;
@@ -116,6 +118,8 @@ class SheetView : public QScrollArea {
   void ScrollToCorner();
   // A click on a bar's track moves it by half the sheet's overhang, a click on an arrow by a fifth.
   void SetScrollSteps();
+  static int TrackStep(const QScrollBar& bar);
+  void StepAlongTrack(QScrollBar& bar, int action);
   void HandleMouse(QMouseEvent* event);
   void ScrollAtEdges(const QMouseEvent& event);
   // Over a handle the pointer shows the way in which it resizes.

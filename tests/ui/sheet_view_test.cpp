@@ -87,8 +87,12 @@ TEST_F(SheetViewTest, ATrackClickStepsHalfTheOverhangAndAnArrowAFifth) {
   // A larger window leaves a smaller overhang, and the steps follow it.
   view.resize(700, 700);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Down().pageStep(), static_cast<int>(std::nearbyint(Down().maximum() / 2.0)));
+  Down().setValue(0);
+  QTest::mouseClick(&Down(), Qt::LeftButton, {}, QPoint(Down().width() / 2, Down().height() - 20));
+  EXPECT_EQ(Down().value(), static_cast<int>(std::nearbyint(Down().maximum() / 2.0)));
   EXPECT_EQ(Down().singleStep(), static_cast<int>(std::nearbyint(Down().maximum() / 5.0)));
+  // The thumb shows how much of the sheet is in view, whatever the steps.
+  EXPECT_EQ(Down().pageStep(), view.viewport()->height());
 }
 
 TEST_F(SheetViewTest, TheViewStartsAtThePapersCornerWheneverTheSheetIsSetUpAnew) {
