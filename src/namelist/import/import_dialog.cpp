@@ -181,6 +181,15 @@ QWidget* ImportDialog::MakeSourceChoice() {
 
   folderModel_ = new QFileSystemModel(this);
   folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  // While the model reads a folder again, a row it had may go and come back, and the list's current row
+  // then moves to a neighbour: that is no choice of the user's, so the shown folder stays and is made
+  // current again once it is back. Connected before the list, whose current row follows these first.
+  connect(folderModel_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { ++rowsGoing_; });
+  connect(folderModel_, &QAbstractItemModel::rowsRemoved, this, [this] {
+    --rowsGoing_;
+    KeepShownFolderCurrent();
+  });
+  connect(folderModel_, &QAbstractItemModel::rowsInserted, this, &ImportDialog::KeepShownFolderCurrent);
   folders_ = new QTreeView;
   folders_->setObjectName(QStringLiteral("Dir1"));
   folders_->setModel(folderModel_);
@@ -226,7 +235,7 @@ QWidget* ImportDialog::MakeSourceChoice() {
   connect(network, &QPushButton::clicked, this, &ImportDialog::ChooseFileFromDialog);
   connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
-            if (current.isValid()) ChooseFolder(folderModel_->filePath(current));
+            if (current.isValid() && rowsGoing_ == 0) ChooseFolder(folderModel_->filePath(current));
           });
   connect(files_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ChooseFile(item->text()); });
@@ -452,6 +461,18 @@ void ImportDialog::ShowFolder(const QString& folder) {
   followShownFolder_ = true;
   ScrollToShownFolder();
   ChooseFolder(path);
+}
+
+void ImportDialog::KeepShownFolderCurrent() {
+  if (rowsGoing_ > 0 || folder_.isEmpty()) return;
+  const QModelIndex shown = folderModel_->index(folder_);
+  if (!shown.isValid() || shown == folders_->currentIndex()) return;
+  {
+    const QSignalBlocker quiet(folders_->selectionModel());
+    folders_->setCurrentIndex(shown);
+  }
+  folders_->viewport()->update();
+  if (followShownFolder_) ScrollToShownFolder();
 }
 
 void ImportDialog::ScrollToShownFolder() {

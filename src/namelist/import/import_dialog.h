@@ -99,6 +99,8 @@ class ImportDialog : public QDialog {
   QWidget* MakeMappingArea();
   void ChooseDrive(int index);
   void ChooseFolder(const QString& folder);
+  // Makes the shown folder the list's current row again where the model moved it away.
+  void KeepShownFolderCurrent();
   void ScrollToShownFolder();
   void ChooseFileFromDialog();
   void ReadTable(const QString& table);
@@ -132,6 +134,7 @@ class ImportDialog : public QDialog {
   QTreeView* folders_;
   QFileSystemModel* folderModel_;
   bool followShownFolder_ = true;
+  int rowsGoing_ = 0;  // inside the model's removal of rows
   QListWidget* files_;
   QListWidget* tables_;
   QTableWidget* preview_;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -112,6 +113,32 @@ TEST_F(ImportDialogTest, TheShownFolderStaysInViewWhileItsSiblingsAreRead) {
     return current.row() == 39 && folders->viewport()->rect().contains(folders->visualRect(current));
   };
   EXPECT_TRUE(QTest::qWaitFor(inView, 5000));
+}
+
+TEST_F(ImportDialogTest, AShownFolderThatGoesAndComesBackStaysShownRatherThanItsNeighbour) {
+  // As when its parent is read again while the folder is being made: the model drops its row, then has it.
+  QTemporaryDir parent;
+  for (const char* name : {"a", "b", "c"}) {
+    ASSERT_TRUE(QDir(parent.path()).mkdir(name));
+    QFile(parent.filePath(QString("%1/%1.csv").arg(name))).open(QIODevice::WriteOnly);
+  }
+  const QString shown = parent.filePath("b");
+  dialog->ShowFolder(shown);
+  auto* folders = Child<QTreeView>("Dir1");
+  auto* model = qobject_cast<QFileSystemModel*>(folders->model());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->index(parent.filePath("c")).isValid(); }, 5000));
+
+  ASSERT_TRUE(QDir(shown).removeRecursively());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->index(shown).isValid(); }, 5000));
+  ASSERT_TRUE(QDir(parent.path()).mkdir("b"));
+  QFile(parent.filePath("b/b.csv")).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->index(shown).isValid(); }, 5000));
+  QTest::qWait(50);
+
+  EXPECT_EQ(model->filePath(folders->currentIndex()), shown);
+  const auto* files = Child<QListWidget>("File1");
+  ASSERT_EQ(files->count(), 1);
+  EXPECT_EQ(files->item(0)->text(), "b.csv");
 }
 
 TEST_F(ImportDialogTest, AFileIsPreviewedWithNameAndTelephoneMapped) {
