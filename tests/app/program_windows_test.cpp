@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -241,6 +242,41 @@ TEST_F(ProgramWindowsTest, ARightClickOnTheOpenEditorOpensItsMenuOnceAndItsDialo
             1);
   EXPECT_TRUE(editor.IsOpen());
   EXPECT_EQ(Box(1).Cell(1).Text, "山田花子");
+}
+
+TEST_F(ProgramWindowsTest, CharacterInsertionWorksOnWhatWasTypedIntoTheOpenEditor) {
+  const Document before = workspace.Current();
+  for (const Answer reach : {Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(reach == Answer::Yes ? "Yes" : "No");
+    workspace.Open(before, {});
+    QTest::mouseClick(Paper(), Qt::LeftButton, {}, {350, 145});
+    CellEditor& editor = windows.Editor();
+    ASSERT_TRUE(editor.IsOpen());
+    ASSERT_EQ(editor.Box(), 2);
+    ASSERT_EQ(editor.Cell(), 2);
+    QTest::keyClicks(&editor, "0312345678");
+
+    QString preview;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      preview = dialog->findChild<QLabel*>("Result")->text();
+      dialog->findChild<QLineEdit*>("INTxt")->setText("XX-XXXX-XXXX");
+      prompts.Replies.push_back(reach);
+      dialog->findChild<QPushButton*>("CmdOK")->click();
+    });
+    window().Action("Text文字挿入")->trigger();
+    EXPECT_EQ(preview, "0312345678");
+    EXPECT_EQ(Box(2).Cell(2).Text, "03-1234-5678");
+    EXPECT_EQ(Box(1).Cell(2).Text, "") << "an empty cell of another box stays empty";
+    ASSERT_TRUE(editor.IsOpen());
+    EXPECT_EQ(editor.Text(), "03-1234-5678");
+
+    // Leaving the cell keeps the punctuated number.
+    QTest::mouseClick(Paper(), Qt::LeftButton, {}, {650, 150});
+    EXPECT_FALSE(editor.IsOpen());
+    EXPECT_EQ(Box(2).Cell(2).Text, "03-1234-5678");
+  }
 }
 
 TEST_F(ProgramWindowsTest, RunsEachToolbarButtonsCommandOncePerClick) {
