@@ -279,6 +279,34 @@ TEST_F(ProgramWindowsTest, CharacterInsertionWorksOnWhatWasTypedIntoTheOpenEdito
   }
 }
 
+TEST_F(ProgramWindowsTest, TheReplacePreviewShowsTheCellAsOkWouldLeaveIt) {
+  QTest::mouseClick(Paper(), Qt::LeftButton, {}, {150, 115});
+  window().Action("文字置換")->trigger();
+  QWidget* replace = window().findChild<QWidget*>("FormG");
+  ASSERT_NE(replace, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(replace));
+  auto* find = replace->findChild<QLineEdit*>("INTxt");
+  auto* replacement = replace->findChild<QLineEdit*>("RepTxt");
+  auto* preview = replace->findChild<QLabel*>("Result");
+
+  const auto type = [](QWidget* field, const QString& text) {
+    for (const QChar character : text) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, character);
+      QApplication::sendEvent(field, &key);
+    }
+  };
+  // The user types the text to find, goes on to the replacement, types it and mends the first.
+  find->setFocus();
+  type(find, "陽菜");
+  EXPECT_EQ(preview->text(), "山田");
+  replacement->setFocus(Qt::TabFocusReason);
+  type(replacement, "花子");
+  EXPECT_EQ(preview->text(), "山田花子");
+  find->setFocus();
+  QTest::keyClick(find, Qt::Key_Backspace);
+  EXPECT_EQ(preview->text(), "山田花子菜");
+}
+
 TEST_F(ProgramWindowsTest, RunsEachToolbarButtonsCommandOncePerClick) {
   struct Case {
     const char* Button;
