@@ -27,6 +27,7 @@
 #include "engine/model/workspace.h"
 #include "engine/sheet/box_geometry.h"
 #include "engine/sheet/sheet_fixture.h"
+#include "engine/text/text_metrics.h"
 #include "formats/files.h"
 #include "mainwindow/editor/cell_editor.h"
 #include "mainwindow/window/main_window.h"
@@ -347,7 +348,77 @@ TEST_F(ProgramWindowsTest, OpeningADocumentWithoutBoxesOrLinesEmptiesTheInsertTe
   window().Action("箱の挿入")->trigger();
   ASSERT_EQ(workspace.Current().Boxes.Count(), 1);
   EXPECT_NE(workspace.Current().Boxes(1).Width, 1500) << "no box of the document before";
-  EXPECT_EQ(workspace.Current().Boxes(1).Pattern, 0);
+}
+
+// With nothing to copy, an inserted box and line are made as a generation makes them, from the document's
+// defaults, so that the box takes a name at once.
+TEST_F(ProgramWindowsTest, InsertsAUsableBoxAndLineIntoADocumentWithoutAny) {
+  Document empty;  // no box, no line, no pattern
+  empty.Header.DefaultBoxShape = BoxShape::Rounded;
+  empty.Header.DefaultBorderColour = 0x0000FF;
+  empty.Header.DefaultFillColour = 0xC0FFFF;
+  empty.Header.DefaultBorderWidth = 2;
+  empty.Header.DefaultCentred = false;
+  empty.Header.DefaultLineWidth = 2;
+  prompts.Replies = {std::optional<QString>(WriteDocument(empty))};
+  ASSERT_TRUE(window().OpenFromDialog());
+
+  const auto pressPaper = [&](QPoint at) {
+    CountMenuShowings(
+        "用紙編集", [](QMenu& menu) { menu.close(); },
+        [&] { QTest::mouseClick(Paper(), Qt::RightButton, {}, at); });
+  };
+  pressPaper({300, 300});
+  window().Action("箱の挿入")->trigger();
+  ASSERT_EQ(workspace.Current().Boxes.Count(), 1);
+  const DocumentHeader& header = workspace.Current().Header;
+  ASSERT_EQ(header.PatternCount, 1) << "the default pattern of two cells stacked";
+  EXPECT_EQ(header.ItemCount[1], 2);
+  EXPECT_EQ(workspace.CurrentPattern, 1);
+  const BoxRecord& box = Box(1);
+  EXPECT_EQ(box.Pattern, 1);
+  EXPECT_FLOAT_EQ(box.Left, 4500);
+  EXPECT_FLOAT_EQ(box.Top, 4500);
+  EXPECT_FLOAT_EQ(box.Width, 2535);
+  EXPECT_FLOAT_EQ(box.Height, 1575);
+  EXPECT_EQ(box.Shape, BoxShape::Rounded);
+  EXPECT_EQ(box.BorderColour, 0x0000FFU);
+  EXPECT_EQ(box.FillColour, 0xC0FFFFU);
+  EXPECT_EQ(box.BorderWidth, 2);
+  for (int item = 1; item <= 2; ++item) {
+    SCOPED_TRACE(item);
+    const TextRecord& cell = box.Cell(item);
+    EXPECT_TRUE(cell.InUse);
+    EXPECT_EQ(cell.Kind, "T");
+    EXPECT_FALSE(cell.Centred);
+    EXPECT_EQ(cell.FontName, CellFontTemplate().FontName);
+    EXPECT_FLOAT_EQ(cell.FontSize, CellFontTemplate().FontSize);
+    EXPECT_GT(cell.Left, box.Left);
+    EXPECT_LT(cell.Left + cell.Width, box.Left + box.Width);
+    EXPECT_GT(cell.Height, 500);
+  }
+  EXPECT_LT(box.Cell(1).Top + box.Cell(1).Height, box.Cell(2).Top);
+  EXPECT_EQ(workspace.UndoTooltip(), "箱の挿入のやり直し");
+
+  // The box takes a name.
+  QTest::mouseClick(Paper(), Qt::LeftButton, {}, {380, 320});
+  ASSERT_TRUE(windows.Editor().IsOpen());
+  QTest::keyClicks(&windows.Editor(), "Sato");
+  QTest::keyClick(&windows.Editor(), Qt::Key_Return);
+  EXPECT_EQ(Box(1).Cell(1).Text, "Sato");
+  EXPECT_EQ(windows.Editor().Cell(), 2);
+
+  pressPaper({300, 600});
+  window().Action("線の挿入")->trigger();
+  ASSERT_EQ(workspace.Current().Lines.Count(), 1);
+  const LineRecord& line = workspace.Current().Lines(1);
+  EXPECT_FLOAT_EQ(line.X1, 4500);
+  EXPECT_FLOAT_EQ(line.Y1, 9000);
+  EXPECT_FLOAT_EQ(line.X2, 5100);
+  EXPECT_FLOAT_EQ(line.Y2, 9000);
+  EXPECT_EQ(line.PenWidth, 2);
+  EXPECT_EQ(line.PenStyle, LineStyle::Solid);
+  EXPECT_EQ(line.Colour, kBlack);
 }
 
 TEST_F(ProgramWindowsTest, KeepsTheHandlesWhereTheyWereWhileAnObjectIsDragged) {
