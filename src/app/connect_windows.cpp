@@ -235,6 +235,8 @@ class WindowWiring : public QObject {
   }
 
   void ShowInsert() {
+    // The dialog previews and punctuates what was typed into the cell, not the text stored before it.
+    editor_.Store();
     InsertDialog dialog(workspace_, prompts_, &window_);
     connect(&dialog, &InsertDialog::CellTextChanged, this, &WindowWiring::FollowCellText);
     editor_.KeepOpenDuring([&dialog] { dialog.exec(); });

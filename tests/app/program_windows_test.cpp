@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "engine/model/workspace.h"
 #include "engine/sheet/box_geometry.h"
 #include "engine/sheet/sheet_fixture.h"
+#include "engine/text/text_metrics.h"
 #include "formats/files.h"
 #include "mainwindow/editor/cell_editor.h"
 #include "mainwindow/window/main_window.h"
@@ -243,6 +245,69 @@ TEST_F(ProgramWindowsTest, ARightClickOnTheOpenEditorOpensItsMenuOnceAndItsDialo
   EXPECT_EQ(Box(1).Cell(1).Text, "山田花子");
 }
 
+TEST_F(ProgramWindowsTest, CharacterInsertionWorksOnWhatWasTypedIntoTheOpenEditor) {
+  const Document before = workspace.Current();
+  for (const Answer reach : {Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(reach == Answer::Yes ? "Yes" : "No");
+    workspace.Open(before, {});
+    QTest::mouseClick(Paper(), Qt::LeftButton, {}, {350, 145});
+    CellEditor& editor = windows.Editor();
+    ASSERT_TRUE(editor.IsOpen());
+    ASSERT_EQ(editor.Box(), 2);
+    ASSERT_EQ(editor.Cell(), 2);
+    QTest::keyClicks(&editor, "0312345678");
+
+    QString preview;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      preview = dialog->findChild<QLabel*>("Result")->text();
+      dialog->findChild<QLineEdit*>("INTxt")->setText("XX-XXXX-XXXX");
+      prompts.Replies.push_back(reach);
+      dialog->findChild<QPushButton*>("CmdOK")->click();
+    });
+    window().Action("Text文字挿入")->trigger();
+    EXPECT_EQ(preview, "0312345678");
+    EXPECT_EQ(Box(2).Cell(2).Text, "03-1234-5678");
+    EXPECT_EQ(Box(1).Cell(2).Text, "") << "an empty cell of another box stays empty";
+    ASSERT_TRUE(editor.IsOpen());
+    EXPECT_EQ(editor.Text(), "03-1234-5678");
+
+    // Leaving the cell keeps the punctuated number.
+    QTest::mouseClick(Paper(), Qt::LeftButton, {}, {650, 150});
+    EXPECT_FALSE(editor.IsOpen());
+    EXPECT_EQ(Box(2).Cell(2).Text, "03-1234-5678");
+  }
+}
+
+TEST_F(ProgramWindowsTest, TheReplacePreviewShowsTheCellAsOkWouldLeaveIt) {
+  QTest::mouseClick(Paper(), Qt::LeftButton, {}, {150, 115});
+  window().Action("文字置換")->trigger();
+  QWidget* replace = window().findChild<QWidget*>("FormG");
+  ASSERT_NE(replace, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(replace));
+  auto* find = replace->findChild<QLineEdit*>("INTxt");
+  auto* replacement = replace->findChild<QLineEdit*>("RepTxt");
+  auto* preview = replace->findChild<QLabel*>("Result");
+
+  const auto type = [](QWidget* field, const QString& text) {
+    for (const QChar character : text) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, character);
+      QApplication::sendEvent(field, &key);
+    }
+  };
+  // The user types the text to find, goes on to the replacement, types it and mends the first.
+  find->setFocus();
+  type(find, "陽菜");
+  EXPECT_EQ(preview->text(), "山田");
+  replacement->setFocus(Qt::TabFocusReason);
+  type(replacement, "花子");
+  EXPECT_EQ(preview->text(), "山田花子");
+  find->setFocus();
+  QTest::keyClick(find, Qt::Key_Backspace);
+  EXPECT_EQ(preview->text(), "山田花子菜");
+}
+
 TEST_F(ProgramWindowsTest, RunsEachToolbarButtonsCommandOncePerClick) {
   struct Case {
     const char* Button;
@@ -283,7 +348,77 @@ TEST_F(ProgramWindowsTest, OpeningADocumentWithoutBoxesOrLinesEmptiesTheInsertTe
   window().Action("箱の挿入")->trigger();
   ASSERT_EQ(workspace.Current().Boxes.Count(), 1);
   EXPECT_NE(workspace.Current().Boxes(1).Width, 1500) << "no box of the document before";
-  EXPECT_EQ(workspace.Current().Boxes(1).Pattern, 0);
+}
+
+// With nothing to copy, an inserted box and line are made as a generation makes them, from the document's
+// defaults, so that the box takes a name at once.
+TEST_F(ProgramWindowsTest, InsertsAUsableBoxAndLineIntoADocumentWithoutAny) {
+  Document empty;  // no box, no line, no pattern
+  empty.Header.DefaultBoxShape = BoxShape::Rounded;
+  empty.Header.DefaultBorderColour = 0x0000FF;
+  empty.Header.DefaultFillColour = 0xC0FFFF;
+  empty.Header.DefaultBorderWidth = 2;
+  empty.Header.DefaultCentred = false;
+  empty.Header.DefaultLineWidth = 2;
+  prompts.Replies = {std::optional<QString>(WriteDocument(empty))};
+  ASSERT_TRUE(window().OpenFromDialog());
+
+  const auto pressPaper = [&](QPoint at) {
+    CountMenuShowings(
+        "用紙編集", [](QMenu& menu) { menu.close(); },
+        [&] { QTest::mouseClick(Paper(), Qt::RightButton, {}, at); });
+  };
+  pressPaper({300, 300});
+  window().Action("箱の挿入")->trigger();
+  ASSERT_EQ(workspace.Current().Boxes.Count(), 1);
+  const DocumentHeader& header = workspace.Current().Header;
+  ASSERT_EQ(header.PatternCount, 1) << "the default pattern of two cells stacked";
+  EXPECT_EQ(header.ItemCount[1], 2);
+  EXPECT_EQ(workspace.CurrentPattern, 1);
+  const BoxRecord& box = Box(1);
+  EXPECT_EQ(box.Pattern, 1);
+  EXPECT_FLOAT_EQ(box.Left, 4500);
+  EXPECT_FLOAT_EQ(box.Top, 4500);
+  EXPECT_FLOAT_EQ(box.Width, 2535);
+  EXPECT_FLOAT_EQ(box.Height, 1575);
+  EXPECT_EQ(box.Shape, BoxShape::Rounded);
+  EXPECT_EQ(box.BorderColour, 0x0000FFU);
+  EXPECT_EQ(box.FillColour, 0xC0FFFFU);
+  EXPECT_EQ(box.BorderWidth, 2);
+  for (int item = 1; item <= 2; ++item) {
+    SCOPED_TRACE(item);
+    const TextRecord& cell = box.Cell(item);
+    EXPECT_TRUE(cell.InUse);
+    EXPECT_EQ(cell.Kind, "T");
+    EXPECT_FALSE(cell.Centred);
+    EXPECT_EQ(cell.FontName, CellFontTemplate().FontName);
+    EXPECT_FLOAT_EQ(cell.FontSize, CellFontTemplate().FontSize);
+    EXPECT_GT(cell.Left, box.Left);
+    EXPECT_LT(cell.Left + cell.Width, box.Left + box.Width);
+    EXPECT_GT(cell.Height, 500);
+  }
+  EXPECT_LT(box.Cell(1).Top + box.Cell(1).Height, box.Cell(2).Top);
+  EXPECT_EQ(workspace.UndoTooltip(), "箱の挿入のやり直し");
+
+  // The box takes a name.
+  QTest::mouseClick(Paper(), Qt::LeftButton, {}, {380, 320});
+  ASSERT_TRUE(windows.Editor().IsOpen());
+  QTest::keyClicks(&windows.Editor(), "Sato");
+  QTest::keyClick(&windows.Editor(), Qt::Key_Return);
+  EXPECT_EQ(Box(1).Cell(1).Text, "Sato");
+  EXPECT_EQ(windows.Editor().Cell(), 2);
+
+  pressPaper({300, 600});
+  window().Action("線の挿入")->trigger();
+  ASSERT_EQ(workspace.Current().Lines.Count(), 1);
+  const LineRecord& line = workspace.Current().Lines(1);
+  EXPECT_FLOAT_EQ(line.X1, 4500);
+  EXPECT_FLOAT_EQ(line.Y1, 9000);
+  EXPECT_FLOAT_EQ(line.X2, 5100);
+  EXPECT_FLOAT_EQ(line.Y2, 9000);
+  EXPECT_EQ(line.PenWidth, 2);
+  EXPECT_EQ(line.PenStyle, LineStyle::Solid);
+  EXPECT_EQ(line.Colour, kBlack);
 }
 
 TEST_F(ProgramWindowsTest, KeepsTheHandlesWhereTheyWereWhileAnObjectIsDragged) {

@@ -41,6 +41,7 @@
 #include "app/connect_windows.h"
 #include "app/sound_document.h"
 #include "dialogs/settings/network_settings.h"
+#include "engine/boxes/partition_patterns.h"
 #include "engine/layout/row_counts.h"
 #include "engine/model/workspace.h"
 #include "engine/sheet/box_geometry.h"

@@ -8,10 +8,6 @@
 namespace tovami {
 namespace {
 
-constexpr float kReferenceWidth = 2535;
-constexpr float kReferenceHeight = 1575;
-constexpr float kCellGap = 40;
-
 bool SameCounts(const DocumentHeader& a, const DocumentHeader& b) {
   return a.RowColumns == b.RowColumns && a.VerticalLayout == b.VerticalLayout &&
          a.PeopleCount == b.PeopleCount && a.MaxColumns == b.MaxColumns && a.NetworkRows == b.NetworkRows;
@@ -47,24 +43,6 @@ bool OnlyFrameChanged(const DocumentHeader& current, const DocumentHeader& draft
   const bool frameMoved = current.PaperCode != draft.PaperCode || current.Portrait != draft.Portrait ||
                           current.Margins != draft.Margins;
   return SameCounts(current, draft) && frameMoved;
-}
-
-void RegisterDefaultPattern(DocumentHeader& header) {
-  if (header.PatternCount > 0) return;
-  header.PatternCount = 1;
-  header.ItemCount[1] = 2;
-  header.PatternRows[1] = 2;
-  header.PatternColumns[1] = 1;
-  header.BaseBoxSize = {kReferenceWidth, kReferenceHeight};
-  const float width = kReferenceWidth - 2 * kCellGap;
-  const float height = (kReferenceHeight - 3 * kCellGap) / 2;
-  for (size_t cell = 1; cell <= 2; ++cell) {
-    header.ItemNames[1][cell].clear();
-    header.ItemLeft[1][cell] = kCellGap;
-    header.ItemTop[1][cell] = kCellGap + static_cast<float>(cell - 1) * (height + kCellGap);
-    header.ItemWidth[1][cell] = width;
-    header.ItemHeight[1][cell] = height;
-  }
 }
 
 bool FrameHasArea(const DocumentHeader& header) {

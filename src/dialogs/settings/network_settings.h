@@ -28,10 +28,6 @@ bool SameNetworkSettings(const DocumentHeader& a, const DocumentHeader& b);
 // then generated anew.
 bool OnlyFrameChanged(const DocumentHeader& current, const DocumentHeader& draft);
 
-// Registers the first partition pattern when none is: two cells stacked in the 2535 x 1575 reference box,
-// with a gap of 40 twips around and between them.
-void RegisterDefaultPattern(DocumentHeader& header);
-
 // Whether the drawing frame of these settings has an area on their paper.
 bool FrameHasArea(const DocumentHeader& header);
 

@@ -15,6 +15,8 @@
 #include "dialogs/settings/network_preview.h"
 #include "dialogs/settings/user_paper_dialog.h"
 #include "engine/boxes/box_content.h"
+#include "engine/boxes/partition_patterns.h"
+#include "engine/boxes/workspace_patterns.h"
 #include "engine/layout/row_counts.h"
 #include "engine/model/workspace.h"
 #include "formats/numbers.h"
@@ -509,21 +511,14 @@ void SettingsDialog::Confirm() {
   bool registered = false;
   const auto settle = [&](Document& document) {
     CopyNetworkSettings(draft, document.Header);
-    registered = document.Header.PatternCount == 0;
-    RegisterDefaultPattern(document.Header);
+    registered = RegisterDefaultPattern(document.Header);
   };
   if (networkShown)
     workspace_.Change("詳細変更", settle);
   else
     workspace_.ChangeWithoutUndo(settle);
-  if (registered) {
-    workspace_.CurrentPattern = 1;
-    workspace_.NameListColumns = 2;
-  } else if (workspace_.CurrentPattern < 1 ||
-             workspace_.CurrentPattern > workspace_.Current().Header.PatternCount) {
-    // New boxes need a pattern that the document has.
-    workspace_.CurrentPattern = 1;
-  }
+  // New boxes need a pattern that the document has.
+  SettleCurrentPattern(workspace_, registered);
   const bool generated = workspace_.GenerateNetwork();
   busy_ = false;
   if (!generated) {

@@ -1,6 +1,5 @@
 #include "dialogs/texts/replace_dialog.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,18 +69,13 @@ ReplaceDialog::ReplaceDialog(Workspace& workspace, Prompts& prompts, QWidget* pa
 
   setTabOrder(find_, replacement_);
   setTabOrder(replacement_, ok);
-  find_->installEventFilter(this);
+  // The preview shows the cell's text as OK would leave it, after every edit of either text.
+  connect(find_, &QLineEdit::textChanged, this, &ReplaceDialog::Preview);
+  connect(replacement_, &QLineEdit::textChanged, this, &ReplaceDialog::Preview);
   connect(ok, &QPushButton::clicked, this, &ReplaceDialog::Confirm);
 
   if (const ChosenCell cell = SelectedCell(workspace_); cell.Box != 0)
     base_->setText(workspace_.Current().Boxes(cell.Box).Cell(cell.Item).Text);
-}
-
-bool ReplaceDialog::eventFilter(QObject* watched, QEvent* event) {
-  // The preview follows a click into the find box and its leaving, not each key typed.
-  if (watched == find_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut))
-    Preview();
-  return QDialog::eventFilter(watched, event);
 }
 
 void ReplaceDialog::Preview() {

@@ -25,9 +25,6 @@ class ReplaceDialog : public QDialog {
   // The text of item `item` of box `box` was rewritten: an open cell editor on that cell shows it anew.
   void CellTextChanged(int box, int item);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Preview();
   void Confirm();

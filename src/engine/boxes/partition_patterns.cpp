@@ -52,6 +52,26 @@ ReferenceBox ReferenceBoxOf(const DocumentHeader& header) {
   return {.Width = width, .Height = height};
 }
 
+bool RegisterDefaultPattern(DocumentHeader& header) {
+  if (header.PatternCount > 0) return false;
+  constexpr float kCellGap = 40;
+  header.PatternCount = 1;
+  header.ItemCount[1] = 2;
+  header.PatternRows[1] = 2;
+  header.PatternColumns[1] = 1;
+  header.BaseBoxSize = {kReferenceBoxWidth, kReferenceBoxHeight};
+  const float width = kReferenceBoxWidth - 2 * kCellGap;
+  const float height = (kReferenceBoxHeight - 3 * kCellGap) / 2;
+  for (size_t cell = 1; cell <= 2; ++cell) {
+    header.ItemNames[1][cell].clear();
+    header.ItemLeft[1][cell] = kCellGap;
+    header.ItemTop[1][cell] = kCellGap + static_cast<float>(cell - 1) * (height + kCellGap);
+    header.ItemWidth[1][cell] = width;
+    header.ItemHeight[1][cell] = height;
+  }
+  return true;
+}
+
 void ClearLayoutRecord(PartitionLayout& layout) { layout = PartitionLayout{}; }
 
 PatternTable<QString> PatternRegistry::UntaggedTable() {

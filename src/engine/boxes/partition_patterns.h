@@ -67,6 +67,10 @@ struct PartitionLayout {
   bool operator==(const PartitionLayout&) const = default;
 };
 
+// Registers the first partition pattern when none is: two cells stacked in the 2535 x 1575 reference box,
+// with a gap of 40 twips around and between them. True when it registered it.
+bool RegisterDefaultPattern(DocumentHeader& header);
+
 // Empties the record: no cells, every rectangle, row and column 0, every caption empty, every tag untagged.
 void ClearLayoutRecord(PartitionLayout& layout);
 

@@ -16,4 +16,14 @@ void KeepRegistry(Workspace& workspace, const PatternRegistry& registry) {
   workspace.NameListColumns = registry.NameListColumns;
 }
 
+void SettleCurrentPattern(Workspace& workspace, bool registered) {
+  if (registered) {
+    workspace.CurrentPattern = 1;
+    workspace.NameListColumns = 2;
+  } else if (workspace.CurrentPattern < 1 ||
+             workspace.CurrentPattern > workspace.Current().Header.PatternCount) {
+    workspace.CurrentPattern = 1;
+  }
+}
+
 }  // namespace tovami

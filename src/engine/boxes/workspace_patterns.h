@@ -14,4 +14,9 @@ PatternRegistry RegistryOf(const Workspace& workspace);
 // Makes `registry` the workspace's pattern tags, current pattern and name-list columns.
 void KeepRegistry(Workspace& workspace, const PatternRegistry& registry);
 
+// After RegisterDefaultPattern: boxes placed without a pattern get the default pattern when it was just
+// registered (`registered`), and the name list shows its two cells; otherwise the current pattern stays
+// while the document registers it, and becomes the first pattern when it does not.
+void SettleCurrentPattern(Workspace& workspace, bool registered);
+
 }  // namespace tovami

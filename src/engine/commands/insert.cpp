@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "engine/boxes/box_content.h"
+#include "engine/boxes/partition_patterns.h"
+#include "engine/boxes/workspace_patterns.h"
+#include "engine/layout/network_generation.h"
 #include "engine/model/workspace.h"
 
 namespace tovami {
@@ -34,6 +37,10 @@ QImage FlattenOntoWhite(const QImage& image) {
   painter.drawImage(0, 0, image);
   return flat;
 }
+
+// A template that was never filled from a record: there was no box or line to take it from.
+bool HasTemplate(const BoxRecord& box) { return !box.Kind.isEmpty(); }
+bool HasTemplate(const LineRecord& line) { return !line.Kind.isEmpty(); }
 
 }  // namespace
 
@@ -80,19 +87,31 @@ void InitLineFromTemplate(const LineRecord& templateLine, LineRecord& line, int 
 }
 
 void InsertBox(Workspace& workspace) {
-  const BoxRecord templateBox = workspace.Templates.Box;
   const float x = workspace.Selected.PressX;
   const float y = workspace.Selected.PressY;
+  const bool fromDefaults = !HasTemplate(workspace.Templates.Box);
+  bool registered = false;
   workspace.Change("箱の挿入", [&](Document& document) {
+    BoxRecord templateBox = workspace.Templates.Box;
+    if (fromDefaults) {
+      // No box to copy: a box as a generation makes one, in a pattern that the document registers.
+      registered = RegisterDefaultPattern(document.Header);
+      const int current = workspace.CurrentPattern;
+      const bool known = !registered && current >= 1 && current <= document.Header.PatternCount;
+      templateBox = DefaultBox(document.Header, known ? current : 1);
+    }
     const int number = document.Boxes.Add({});
     BoxRecord& box = document.Boxes(number);
     InitBoxFromTemplate(document.Header, templateBox, box, number, x, y);
     for (TextRecord& cell : box.Cells) cell.Text.clear();
   });
+  if (fromDefaults) SettleCurrentPattern(workspace, registered);
 }
 
 void InsertLine(Workspace& workspace) {
-  const LineRecord templateLine = workspace.Templates.Line;
+  const LineRecord templateLine = HasTemplate(workspace.Templates.Line)
+                                      ? workspace.Templates.Line
+                                      : DefaultLine(workspace.Current().Header);
   const float x = workspace.Selected.PressX;
   const float y = workspace.Selected.PressY;
   workspace.ChangeWithoutUndo([&](Document& document) {

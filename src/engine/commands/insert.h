@@ -1,8 +1,11 @@
 // Inserting a box, a line or a picture at the point of the last press on the sheet.
 //
 // A new box or line is made from the insert templates of the workspace: a box copies the template box's
-// outline, colours, size, pattern and cell styles; a line the template line's pen and extent. Before any
-// network was generated or opened the templates are empty records, and what they give is as empty.
+// outline, colours, size, pattern and cell styles; a line the template line's pen and extent. While a
+// template is empty, before any network was generated or after a document without boxes or lines was
+// opened, the new object is made as a generation makes one: a box in the document's default style and the
+// patterns' reference size, its cells laid out by a registered pattern, the default pattern registered when
+// there is none; a line black and solid in the default width, running 600 twips to the right.
 
 #pragma once
 
@@ -26,7 +29,8 @@ void InitBoxFromTemplate(const DocumentHeader& header, const BoxRecord& template
 // of no length gives a horizontal line of 600 twips.
 void InitLineFromTemplate(const LineRecord& templateLine, LineRecord& line, int number, float x, float y);
 
-// A box like the template box with empty texts, at the press point. Undo step "箱の挿入".
+// A box like the template box with empty texts, at the press point. Undo step "箱の挿入", which also holds a
+// pattern registered for it.
 void InsertBox(Workspace& workspace);
 
 // A line from the template line at the press point. It takes no undo step, but the document counts as

@@ -34,12 +34,7 @@ void PlaceBox(const DocumentHeader& header, const PlacedBox& placed, int current
   box.Index = static_cast<std::int16_t>(placed.Number);
   box.Row = static_cast<std::int16_t>(placed.Row);
   box.PositionInRow = static_cast<std::int16_t>(placed.PositionInRow);
-  if (box.Shape == BoxShape::Unstyled) {
-    box.Shape = header.DefaultBoxShape;
-    box.BorderWidth = RoundHalfEven(header.DefaultBorderWidth);
-    box.BorderColour = header.DefaultBorderColour;
-    box.FillColour = header.DefaultFillColour;
-  }
+  if (box.Shape == BoxShape::Unstyled) GiveDefaultStyle(header, box);
   if (box.Pattern == 0) box.Pattern = static_cast<std::int16_t>(currentPattern);
   box.Left = placed.Left;
   box.Top = placed.Top;
@@ -49,14 +44,8 @@ void PlaceBox(const DocumentHeader& header, const PlacedBox& placed, int current
 }
 
 LineRecord ConnectorLine(const DocumentHeader& header, const Connector& connector, int number) {
-  LineRecord line;
-  line.Kind = QStringLiteral("L");
-  line.InUse = true;
+  LineRecord line = DefaultLine(header);
   line.Index = static_cast<std::int16_t>(number);
-  line.Colour = kBlack;
-  line.PenWidth = header.DefaultLineWidth;
-  line.PenStyle = LineStyle::Solid;
-  line.SpareColour = kBlack;
   line.X1 = connector.X1;
   line.Y1 = connector.Y1;
   line.X2 = connector.X2;
@@ -65,6 +54,36 @@ LineRecord ConnectorLine(const DocumentHeader& header, const Connector& connecto
 }
 
 }  // namespace
+
+void GiveDefaultStyle(const DocumentHeader& header, BoxRecord& box) {
+  box.Shape = header.DefaultBoxShape;
+  box.BorderWidth = RoundHalfEven(header.DefaultBorderWidth);
+  box.BorderColour = header.DefaultBorderColour;
+  box.FillColour = header.DefaultFillColour;
+}
+
+BoxRecord DefaultBox(const DocumentHeader& header, int pattern) {
+  BoxRecord box;
+  box.Kind = QStringLiteral("B");
+  box.InUse = true;
+  GiveDefaultStyle(header, box);
+  box.Pattern = static_cast<std::int16_t>(pattern);
+  box.Width = ReferenceSide(header, 0);
+  box.Height = ReferenceSide(header, 1);
+  LayoutBoxCells(header, box);
+  return box;
+}
+
+LineRecord DefaultLine(const DocumentHeader& header) {
+  LineRecord line;
+  line.Kind = QStringLiteral("L");
+  line.InUse = true;
+  line.Colour = kBlack;
+  line.PenWidth = header.DefaultLineWidth;
+  line.PenStyle = LineStyle::Solid;
+  line.SpareColour = kBlack;
+  return line;
+}
 
 bool GenerateNetwork(Document& document, int currentPattern) {
   DocumentHeader& header = document.Header;

@@ -25,6 +25,18 @@ bool GenerateNetwork(Document& document, int currentPattern);
 // set is measured against the standard one of 2535 x 1575 twips.
 void LayoutBoxCells(const DocumentHeader& header, BoxRecord& box);
 
+// Gives `box` the document's defaults for a box without a style: its outline style, border width and colour
+// and fill colour.
+void GiveDefaultStyle(const DocumentHeader& header, BoxRecord& box);
+
+// A box as a generation would make it anew, at the paper's corner: the default style, the registered
+// pattern `pattern`, the size of the patterns' reference box and its cells laid out by the pattern in the
+// cell-font template, with empty texts.
+BoxRecord DefaultBox(const DocumentHeader& header, int pattern);
+
+// A line as a generation draws a connector, without its ends: black and solid in the default line width.
+LineRecord DefaultLine(const DocumentHeader& header);
+
 // Gives every cell in use of every box in use the largest size at which its text fits it.
 void FitAllCellFonts(Document& document);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs/settings/network_preview.h"
+#include "engine/boxes/partition_patterns.h"
 
 namespace tovami {
 namespace {

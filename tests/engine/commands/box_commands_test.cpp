@@ -110,16 +110,32 @@ TEST_F(BoxCommands, AnUndoThatTakesBackAPatternTakesItFromTheTemplateToo) {
   }
 }
 
-TEST_F(BoxCommands, InsertBeforeAnyNetworkGivesAnEmptyBox) {
+TEST_F(BoxCommands, InsertBeforeAnyNetworkGivesABoxOfTheDocumentsDefaults) {
   QTemporaryDir other;
   Workspace fresh(other.path());
   InsertBox(fresh);
   ASSERT_EQ(fresh.Current().Boxes.Count(), 1);
   const BoxRecord& box = fresh.Current().Boxes(1);
   EXPECT_TRUE(box.InUse);
-  EXPECT_EQ(box.Width, 0);
-  EXPECT_EQ(box.Shape, BoxShape::Unstyled);
-  EXPECT_EQ(ShownCellCount(fresh.Current().Header, box), 0);
+  EXPECT_EQ(box.Width, 2535);
+  EXPECT_EQ(box.Height, 1575);
+  EXPECT_EQ(box.Shape, fresh.Current().Header.DefaultBoxShape);
+  EXPECT_EQ(ShownCellCount(fresh.Current().Header, box), 2);
+
+  // A document that registers patterns already gives the box the current one, registering nothing.
+  Document registered = fresh.Current();
+  registered.Boxes.Clear();
+  registered.Header.PatternCount = 2;
+  registered.Header.ItemCount[2] = 1;
+  registered.Header.ItemWidth[2][1] = 2000;
+  registered.Header.ItemHeight[2][1] = 1000;
+  fresh.Open(registered, {});
+  fresh.CurrentPattern = 2;
+  InsertBox(fresh);
+  EXPECT_EQ(fresh.Current().Header.PatternCount, 2);
+  EXPECT_EQ(fresh.Current().Boxes(1).Pattern, 2);
+  EXPECT_EQ(ShownCellCount(fresh.Current().Header, fresh.Current().Boxes(1)), 1);
+  EXPECT_FLOAT_EQ(fresh.Current().Boxes(1).Cell(1).Width, 2000);
 }
 
 TEST_F(BoxCommands, ClearTextsEmptiesAllEightItemsOfOneBoxOrOfAll) {
