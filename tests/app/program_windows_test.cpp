@@ -263,7 +263,7 @@ TEST_F(ProgramWindowsTest, CharacterInsertionWorksOnWhatWasTypedIntoTheOpenEdito
       ASSERT_NE(dialog, nullptr);
       preview = dialog->findChild<QLabel*>("Result")->text();
       dialog->findChild<QLineEdit*>("INTxt")->setText("XX-XXXX-XXXX");
-      prompts.Replies.push_back(reach);
+      prompts.Replies = {reach};
       dialog->findChild<QPushButton*>("CmdOK")->click();
     });
     window().Action("Text文字挿入")->trigger();
