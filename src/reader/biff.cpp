@@ -223,36 +223,11 @@ QString ErrorName(quint8 code) {
 // The code page of a font's character set, for a BIFF5 workbook without a CODEPAGE record; 0 for ANSI and the
 // sets that say nothing of one.
 int CodePageOfCharacterSet(quint8 set) {
-  switch (set) {
-    case 128:
-      return 932;  // Shift-JIS
-    case 129:
-      return 949;
-    case 134:
-      return 936;
-    case 136:
-      return 950;
-    case 161:
-      return 1253;
-    case 162:
-      return 1254;
-    case 163:
-      return 1258;
-    case 177:
-      return 1255;
-    case 178:
-      return 1256;
-    case 186:
-      return 1257;
-    case 204:
-      return 1251;
-    case 222:
-      return 874;
-    case 238:
-      return 1250;
-    default:
-      return 0;
-  }
+  const int codePage = CodePageOfCharset(set, 0);
+  // Western, symbol and OEM fonts stand beside texts of any code page.
+  return codePage == kWesternCodePage || codePage == kSymbolCodePage || codePage == 437 || codePage == 850
+             ? 0
+             : codePage;
 }
 
 // Days from 1899-12-30 for a serial date of the workbook's date system. In the 1900 system Excel counts a
