@@ -33,12 +33,9 @@ started=$SECONDS
 step_name="setting up"
 pids=()
 
-# --- Reporting -------------------------------------------------------------------------------------------
+source "$here/desktop_steps.sh"
 
-step() {
-  step_name=$1
-  printf '%3ds  %s\n' $((SECONDS - started)) "$step_name"
-}
+# --- Reporting -------------------------------------------------------------------------------------------
 
 fail() {
   trap - ERR
@@ -72,16 +69,6 @@ trap stop_all EXIT
 
 # --- Waiting ---------------------------------------------------------------------------------------------
 
-# wait_until DESCRIPTION COMMAND...: runs COMMAND until it succeeds, failing after the deadline.
-wait_until() {
-  local description=$1 until=$((SECONDS + deadline))
-  shift
-  until "$@"; do
-    ((SECONDS < until)) || fail "gave up waiting for $description after ${deadline}s"
-    sleep 0.05
-  done
-}
-
 # The windows that the window manager shows, as "ID TITLE" lines.
 windows() { wmctrl -l | awk '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, ""); print id, $0 }'; }
 
@@ -108,35 +95,10 @@ wait_new_window() {
 
 activate() { timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || :; }
 
-# settle ID: waits until the window has looked the same three times running, so that what it does on
-# showing, such as a file dialog reading its folder, is over before keys and clicks arrive.
-settle() {
-  local previous="" same=0 picture until=$((SECONDS + deadline))
-  while ((same < 2)); do
-    ((SECONDS < until)) || fail "gave up waiting for window $1 to settle after ${deadline}s"
-    picture=$(import -window "$1" rgb:- 2>/dev/null | md5sum)
-    if [[ $picture == "$previous" ]]; then ((++same)); else same=0; fi
-    previous=$picture
-    sleep 0.03
-  done
-}
-
 window_shown() { wmctrl -l | awk '{ print $1 }' | grep -qx "$1"; }
 window_gone() { ! window_shown "$1"; }
 
-# geometry ID: sets x, y, width and height to the window's place on the screen, frame excluded.
-geometry() {
-  local info
-  info=$(xwininfo -id "$1")
-  x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-  width=$(awk '/Width:/ { print $NF }' <<<"$info")
-  height=$(awk '/Height:/ { print $NF }' <<<"$info")
-}
-
 # --- Doing -----------------------------------------------------------------------------------------------
-
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
 
 # The main window's toolbar buttons by their place, left to right in three groups, in pixels from the left
 # edge of the window; their middle lies this far below its top.
@@ -171,11 +133,8 @@ answer() {  # KNOWN_IDS KEY
 
 listing() { (cd "$run" && find home tmp runtime documents -mindepth 1 | sort); }
 
-# The cells of a saved document, "BOX ITEM LEFT TOP WIDTH HEIGHT TEXT" a line; the text may hold blanks.
-cells() { "$show_document" "$1" | sed -n 's/^cell //p'; }
-# The text of such a line, in awk.
+# The text of a line of `cells`, which may hold blanks, in awk.
 text='function text(line) { for (i = 1; i <= 6; i++) sub(/^[^ ]+ /, "", line); return line }'
-
 
 # --- The display -----------------------------------------------------------------------------------------
 

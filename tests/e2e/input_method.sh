@@ -48,10 +48,7 @@ started=$SECONDS
 step_name="setting up"
 pids=()
 
-step() {
-  step_name=$1
-  printf '%3ds  %s\n' $((SECONDS - started)) "$step_name"
-}
+source "$here/desktop_steps.sh"
 
 fail() {
   trap - ERR
@@ -74,42 +71,6 @@ stop_all() {
 }
 trap stop_all EXIT
 
-wait_until() {  # DESCRIPTION COMMAND...
-  local description=$1 until=$((SECONDS + deadline))
-  shift
-  until "$@"; do
-    ((SECONDS < until)) || fail "gave up waiting for $description after ${deadline}s"
-    sleep 0.05
-  done
-}
-
-# settle ID: waits until the window has looked the same three times running.
-settle() {
-  local previous="" same=0 picture until=$((SECONDS + deadline))
-  while ((same < 2)); do
-    ((SECONDS < until)) || fail "gave up waiting for window $1 to settle after ${deadline}s"
-    picture=$(import -window "$1" rgb:- 2>/dev/null | md5sum)
-    if [[ $picture == "$previous" ]]; then ((++same)); else same=0; fi
-    previous=$picture
-    sleep 0.05
-  done
-}
-
-# geometry ID: sets x, y, width and height to the window's place on the screen.
-geometry() {
-  local info
-  info=$(xwininfo -id "$1")
-  x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-  width=$(awk '/Width:/ { print $NF }' <<<"$info")
-  height=$(awk '/Height:/ { print $NF }' <<<"$info")
-  viewable=$(grep -c 'IsViewable' <<<"$info" || :)
-}
-
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
-
-# The cells of a saved document, "BOX ITEM LEFT TOP WIDTH HEIGHT TEXT" a line.
-cells() { "$show_document" "$1" | sed -n 's/^cell //p'; }
 cell_text() {  # BOX ITEM
   cells "$document" | awk -v box="$1" -v item="$2" '$1 == box && $2 == item {
     for (i = 1; i <= 6; i++) sub(/^[^ ]+ /, ""); print; exit }'
