@@ -50,7 +50,7 @@ Result<QImage> ReadRaster(QIODevice& device, const QByteArray& format) {
   QImageReader reader(&device, format);
   reader.setAutoTransform(true);
   if (const QSize size = reader.size(); size.isValid() && TooLarge(size))
-    return Failure{"画像が大きすぎるため読めませんでした。"};
+    return Failure{"画像が大きすぎます。"};
   QImage best;
   // An icon holds several frames, the first often the smallest.
   const int frames = qMax(1, reader.imageCount());

@@ -249,8 +249,7 @@ TEST(PictureFiles, APhotographOfManyMillionPixelsIsReadAndOnlyOneTooLargeIsRefus
   QImage strip(40000, 8, QImage::Format_RGB32);  // wider than the document file holds
   strip.fill(Qt::white);
   ASSERT_TRUE(strip.save(folder.filePath("strip.jpg"), "jpeg"));
-  EXPECT_EQ(ReadPictureFile(folder.filePath("strip.jpg")).Error().Reason,
-            "画像が大きすぎるため読めませんでした。");
+  EXPECT_EQ(ReadPictureFile(folder.filePath("strip.jpg")).Error().Reason, "画像が大きすぎます。");
 }
 
 TEST(PictureFiles, TheClipboardGivesAnImageOrAMetafile) {
