@@ -132,8 +132,8 @@ class DriverTexts {
   }
 
  private:
-  QString Translated(const char* name, const char* spec) const {
-    const auto found = translations_.find(QByteArray(name) + " " + spec);
+  QString Translated(const char* keyword, const char* value) const {
+    const auto found = translations_.find(QByteArray(keyword) + " " + value);
     return found != translations_.end() ? found->second : QString();
   }
 
