@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -15,6 +14,7 @@
 #include "app/program_windows.h"
 #include "engine/model/workspace.h"
 #include "mainwindow/window/main_window.h"
+#include "support/print_server.h"
 #include "support/printers.h"
 #include "support/scripted_prompts.h"
 #include "ui/sheet_view.h"
@@ -23,10 +23,6 @@ namespace tovami {
 namespace {
 
 void Server(int signal) { ::kill(qEnvironmentVariable("CUPSD_PID").toInt(), signal); }
-
-int JobsPassedOn() {
-  return static_cast<int>(QDir(qEnvironmentVariable("CUPS_JOBS")).entryList({"*.txt"}, QDir::Files).size());
-}
 
 TEST(PrintingFromTheWindow, ToAServerThatFreezesKeepsTheWindowUsableAndTellsSoWithinItsPatience) {
   QTemporaryDir folder;
@@ -47,7 +43,7 @@ TEST(PrintingFromTheWindow, ToAServerThatFreezesKeepsTheWindowUsableAndTellsSoWi
     if (question.startsWith("詳細設定で設定した用紙サイズ")) Server(SIGSTOP);
     return ScriptedPrompts::Reply(Prompts::Answer::Yes);
   };
-  const int jobsBefore = JobsPassedOn();
+  const int jobsBefore = JobsDone();
 
   QElapsedTimer clock;
   clock.start();
@@ -70,7 +66,7 @@ TEST(PrintingFromTheWindow, ToAServerThatFreezesKeepsTheWindowUsableAndTellsSoWi
 
   // The job that the user was told about does not come out once the server is back.
   QThread::sleep(2);
-  EXPECT_EQ(JobsPassedOn(), jobsBefore);
+  EXPECT_EQ(JobsDone(), jobsBefore);
 }
 
 }  // namespace

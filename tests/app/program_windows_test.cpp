@@ -50,20 +50,14 @@ void ExpectSameOutline(const std::optional<Outline>& shown, const Outline& expec
   EXPECT_FLOAT_EQ(shown->Height, expected.Height) << what;
 }
 
-// At 100 % a pixel of the sheet is 15 twips. Box 1 spans pixels (100, 100) to (200, 160), box 2 (300, 100)
-// to (400, 160), each with two cells that leave a rim of 10 twips at the sides; a line runs from (100, 400)
-// up to (200, 300), a picture spans (400, 400) to (500, 500) and a comment lies at (100, 600). The drawing
-// frame's left edge is at pixel 56.7.
+// The gesture sheet of sheet_fixture.h, with a comment at pixel (100, 600). The drawing frame's left edge is
+// at pixel 56.7.
 class ProgramWindowsTest : public testing::Test {
  protected:
   ProgramWindowsTest() {
-    Document document = PatternDocument();
-    AddBox(document, 1500, 1500, 1500, 900);
-    AddBox(document, 4500, 1500, 1500, 900);
+    Document document = GestureDocument();
     document.Boxes(1).Cell(1).Text = "山田陽菜";
     document.Boxes(2).Cell(1).Text = "二";
-    AddLine(document, 1500, 6000, 3000, 4500);
-    AddPicture(document, 6000, 6000, 1500, 1500);
     TextRecord& comment = document.Comments(AddComment(document, 1500, 9000, 1500, 300));
     comment.Text = "連絡";
     comment.FontSize = 10;

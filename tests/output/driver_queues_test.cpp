@@ -17,15 +17,14 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <chrono>
-#include <functional>
 #include <map>
 
 #include "engine/model/workspace.h"
 #include "output/output_commands.h"
 #include "output/printer_dialog.h"
+#include "support/print_server.h"
 #include "support/printers.h"
 #include "support/scripted_prompts.h"
 
@@ -48,21 +47,6 @@ std::map<QString, QString> JobOptions(int number, int seconds = 60) {
         options[option.section('=', 0, 0)] = option.section('=', 1);
   }
   return options;
-}
-
-int JobsDone() {
-  return static_cast<int>(QDir(qEnvironmentVariable("CUPS_JOBS")).entryList({"*.txt"}, QDir::Files).size());
-}
-
-void OnNextDialog(const std::function<void(QDialog&)>& act) {
-  QTimer::singleShot(0, [act] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) {
-      ADD_FAILURE() << "No dialog was shown";
-      return;
-    }
-    act(*dialog);
-  });
 }
 
 QStringList Entries(const QComboBox* combo) {

@@ -7,7 +7,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +27,7 @@
 #include "engine/model/workspace.h"
 #include "output/output_commands.h"
 #include "output/printer_dialog.h"
+#include "support/print_server.h"
 #include "support/scripted_prompts.h"
 #include "ui/cups_library.h"
 
@@ -44,11 +44,6 @@ struct CapturedJob {
   std::map<QString, QString> Options;
   QString Received;  // the PDF that the printer gets
 };
-
-// The jobs that the queues have passed on so far.
-int JobsDone() {
-  return static_cast<int>(QDir(qEnvironmentVariable("CUPS_JOBS")).entryList({"*.txt"}, QDir::Files).size());
-}
 
 // Job `number` once the queue has passed it on; an empty queue name when none came within `seconds`.
 CapturedJob WaitForJob(int number, int seconds = 30) {
@@ -198,18 +193,6 @@ class Printing : public testing::Test {
   OutputCommands commands_{workspace_, prompts_, service_, nullptr};
   int jobsBefore_ = JobsDone();
 };
-
-// Runs `act` on the modal dialog that the next exec() shows.
-void OnNextDialog(const std::function<void(QDialog&)>& act) {
-  QTimer::singleShot(0, [act] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) {
-      ADD_FAILURE() << "No dialog was shown";
-      return;
-    }
-    act(*dialog);
-  });
-}
 
 struct PaperCase {
   const char* Name;

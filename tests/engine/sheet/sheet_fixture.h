@@ -69,4 +69,16 @@ inline int AddPicture(Document& document, float left, float top, float width, fl
   return document.Pictures.Add(picture);
 }
 
+// The sheet that the tests of mouse gestures use. At 100 % a pixel of the sheet is 15 twips: box 1 spans
+// pixels (100, 100) to (200, 160), box 2 (300, 100) to (400, 160), their cells leaving a rim of 10 twips at
+// the sides; a line runs from (100, 400) up to (200, 300), and a picture spans (400, 400) to (500, 500).
+inline Document GestureDocument() {
+  Document document = PatternDocument();
+  AddBox(document, 1500, 1500, 1500, 900);
+  AddBox(document, 4500, 1500, 1500, 900);
+  AddLine(document, 1500, 6000, 3000, 4500);
+  AddPicture(document, 6000, 6000, 1500, 1500);
+  return document;
+}
+
 }  // namespace tovami

@@ -17,18 +17,13 @@
 namespace tovami {
 namespace {
 
-// At 100 % a pixel of the sheet is 15 twips. Box 1 spans pixels (100, 100) to (200, 160), box 2 (300, 100)
-// to (400, 160); their cells leave a rim of 10 twips at the sides.
+// The gesture sheet of sheet_fixture.h.
 class SheetGesturesTest : public testing::Test {
  protected:
   SheetGesturesTest() {
-    Document document = PatternDocument();
-    AddBox(document, 1500, 1500, 1500, 900);
-    AddBox(document, 4500, 1500, 1500, 900);
+    Document document = GestureDocument();
     document.Boxes(1).Cell(1).Text = "一";
     document.Boxes(2).Cell(1).Text = "二";
-    AddLine(document, 1500, 6000, 3000, 4500);  // pixels (100, 400) up to (200, 300)
-    AddPicture(document, 6000, 6000, 1500, 1500);
     workspace.Open(document, {});
     view.resize(1000, 800);
     view.show();
