@@ -17,13 +17,12 @@ void KeepRegistry(Workspace& workspace, const PatternRegistry& registry) {
 }
 
 void SettleCurrentPattern(Workspace& workspace, bool registered) {
-  if (registered) {
-    workspace.CurrentPattern = 1;
-    workspace.NameListColumns = 2;
-  } else if (workspace.CurrentPattern < 1 ||
-             workspace.CurrentPattern > workspace.Current().Header.PatternCount) {
-    workspace.CurrentPattern = 1;
-  }
+  if (registered) workspace.NameListColumns = 2;
+  workspace.CurrentPattern = SettledPattern(workspace.Current().Header, workspace.CurrentPattern, registered);
+}
+
+int SettledPattern(const DocumentHeader& header, int current, bool registered) {
+  return registered || current < 1 || current > header.PatternCount ? 1 : current;
 }
 
 }  // namespace tovami

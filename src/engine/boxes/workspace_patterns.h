@@ -18,5 +18,7 @@ void KeepRegistry(Workspace& workspace, const PatternRegistry& registry);
 // registered (`registered`), and the name list shows its two cells; otherwise the current pattern stays
 // while the document registers it, and becomes the first pattern when it does not.
 void SettleCurrentPattern(Workspace& workspace, bool registered);
+// The pattern that SettleCurrentPattern makes current, for `header` as RegisterDefaultPattern left it.
+int SettledPattern(const DocumentHeader& header, int current, bool registered);
 
 }  // namespace tovami

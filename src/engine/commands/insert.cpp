@@ -96,9 +96,8 @@ void InsertBox(Workspace& workspace) {
     if (fromDefaults) {
       // No box to copy: a box as a generation makes one, in a pattern that the document registers.
       registered = RegisterDefaultPattern(document.Header);
-      const int current = workspace.CurrentPattern;
-      const bool known = !registered && current >= 1 && current <= document.Header.PatternCount;
-      templateBox = DefaultBox(document.Header, known ? current : 1);
+      templateBox =
+          DefaultBox(document.Header, SettledPattern(document.Header, workspace.CurrentPattern, registered));
     }
     const int number = document.Boxes.Add({});
     BoxRecord& box = document.Boxes(number);
